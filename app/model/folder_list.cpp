@@ -1,0 +1,47 @@
+#include "app/model/folder_list.h"
+
+namespace qf {
+
+std::vector<std::string> FolderList::Texts() const {
+    std::vector<std::string> texts;
+    texts.reserve(entries_.size());
+    for (const auto& e : entries_) texts.push_back(e.text);
+    return texts;
+}
+
+void FolderList::Assign(std::vector<std::string> texts, MirrorCaptions captions) {
+    entries_.clear();
+    entries_.reserve(texts.size());
+    for (auto& t : texts) entries_.push_back({std::move(t), false});
+    if (observer_) observer_->OnListReset(captions);
+}
+
+void FolderList::Clear() { Assign({}); }
+
+void FolderList::Append(std::string text) { Insert(entries_.size(), std::move(text)); }
+
+void FolderList::Insert(size_t index, std::string text) {
+    if (index > entries_.size()) index = entries_.size();
+    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(index), {std::move(text), false});
+    if (observer_) observer_->OnEntryInserted(index);
+}
+
+void FolderList::Remove(size_t index) {
+    if (index >= entries_.size()) return;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (observer_) observer_->OnEntryRemoved(index);
+}
+
+void FolderList::SetText(size_t index, std::string text) {
+    if (index >= entries_.size()) return;
+    entries_[index].text = std::move(text);
+    if (observer_) observer_->OnEntryTextChanged(index);
+}
+
+void FolderList::SetChecked(size_t index, bool checked) {
+    if (index >= entries_.size() || entries_[index].checked == checked) return;
+    entries_[index].checked = checked;
+    if (observer_) observer_->OnEntryCheckChanged(index);
+}
+
+} // namespace qf
