@@ -1,0 +1,162 @@
+#include "toolkit/check_list_box.h"
+
+#include "toolkit/application.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+namespace tk {
+
+CheckListBox::~CheckListBox() {
+    if (Hwnd() && IsWindow(Hwnd())) RemoveWindowSubclass(Hwnd(), SubclassProc, 1);
+}
+
+void CheckListBox::Create(HWND parent, int x, int y, int w, int h, int itemHeight) {
+    itemHeight_ = itemHeight;
+    CreateChild(L"LISTBOX", L"",
+                WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
+                    LBS_NOINTEGRALHEIGHT,
+                WS_EX_CLIENTEDGE, parent, x, y, w, h);
+    SendMessageW(Hwnd(), LB_SETITEMHEIGHT, 0, itemHeight);
+    SetWindowSubclass(Hwnd(), SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
+}
+
+int CheckListBox::Count() const { return static_cast<int>(SendMessageW(Hwnd(), LB_GETCOUNT, 0, 0)); }
+
+int CheckListBox::Selected() const {
+    LRESULT i = SendMessageW(Hwnd(), LB_GETCURSEL, 0, 0);
+    return i == LB_ERR ? -1 : static_cast<int>(i);
+}
+
+void CheckListBox::Select(int index) { SendMessageW(Hwnd(), LB_SETCURSEL, index, 0); }
+
+std::wstring CheckListBox::Text(int index) const {
+    LRESULT n = SendMessageW(Hwnd(), LB_GETTEXTLEN, index, 0);
+    if (n == LB_ERR) return {};
+    std::vector<wchar_t> buffer(static_cast<size_t>(n) + 1);
+    SendMessageW(Hwnd(), LB_GETTEXT, index, reinterpret_cast<LPARAM>(buffer.data()));
+    return std::wstring(buffer.data(), static_cast<size_t>(n));
+}
+
+bool CheckListBox::IsChecked(int index) const {
+    LRESULT data = SendMessageW(Hwnd(), LB_GETITEMDATA, index, 0);
+    return data != LB_ERR && data != 0;
+}
+
+void CheckListBox::BeginUpdate() { SendMessageW(Hwnd(), WM_SETREDRAW, FALSE, 0); }
+
+void CheckListBox::EndUpdate() {
+    SendMessageW(Hwnd(), WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+void CheckListBox::Clear() { SendMessageW(Hwnd(), LB_RESETCONTENT, 0, 0); }
+
+void CheckListBox::Insert(int index, const std::wstring& text, bool checked) {
+    LRESULT at = SendMessageW(Hwnd(), LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text.c_str()));
+    if (at >= 0) SendMessageW(Hwnd(), LB_SETITEMDATA, at, checked ? 1 : 0);
+}
+
+void CheckListBox::Remove(int index) { SendMessageW(Hwnd(), LB_DELETESTRING, index, 0); }
+
+void CheckListBox::SetText(int index, const std::wstring& text) {
+    bool checked = IsChecked(index);
+    int selected = Selected();
+    SendMessageW(Hwnd(), WM_SETREDRAW, FALSE, 0);
+    Remove(index);
+    Insert(index, text, checked);
+    if (selected == index) Select(index);
+    EndUpdate();
+}
+
+void CheckListBox::SetChecked(int index, bool checked) {
+    SendMessageW(Hwnd(), LB_SETITEMDATA, index, checked ? 1 : 0);
+    RECT r;
+    if (SendMessageW(Hwnd(), LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&r)) != LB_ERR)
+        InvalidateRect(Hwnd(), &r, FALSE);
+}
+
+bool CheckListBox::OnCommand(WORD code, WORD /*id*/) {
+    if (code == LBN_SELCHANGE && onSelect) onSelect();
+    else if (code == LBN_DBLCLK && onDblClick) onDblClick();
+    return true;
+}
+
+bool CheckListBox::OnDrawItem(DRAWITEMSTRUCT* dis) {
+    if (dis->itemID == static_cast<UINT>(-1)) return true;
+    HDC dc = dis->hDC;
+    RECT r = dis->rcItem;
+    bool selected = dis->itemState & ODS_SELECTED;
+    FillRect(dc, &r, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+
+    int box = std::min<int>(13, r.bottom - r.top - 2);
+    RECT boxRect{r.left + 2, r.top + (r.bottom - r.top - box) / 2, 0, 0};
+    boxRect.right = boxRect.left + box;
+    boxRect.bottom = boxRect.top + box;
+    // The check box sits on the window colour even on a selected row.
+    FillRect(dc, &boxRect, GetSysColorBrush(COLOR_WINDOW));
+    UINT state = DFCS_BUTTONCHECK | DFCS_FLAT | (dis->itemData ? DFCS_CHECKED : 0);
+    DrawFrameControl(dc, &boxRect, DFC_BUTTON, state);
+
+    std::wstring text = Text(static_cast<int>(dis->itemID));
+    RECT textRect = r;
+    textRect.left = boxRect.right + 4;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    if ((dis->itemState & ODS_FOCUS) && !(dis->itemState & ODS_NOFOCUSRECT)) DrawFocusRect(dc, &r);
+    return true;
+}
+
+bool CheckListBox::InCheckBox(LPARAM lp, int* index) const {
+    int x = static_cast<short>(LOWORD(lp));
+    LRESULT hit = SendMessageW(Hwnd(), LB_ITEMFROMPOINT, 0, lp);
+    if (HIWORD(hit) != 0) return false; // outside every item
+    *index = LOWORD(hit);
+    return x >= 0 && x < 2 + 13 + 2;
+}
+
+void CheckListBox::RequestToggle(int index) {
+    if (index >= 0 && index < Count() && onToggleRequest) onToggleRequest(index);
+}
+
+LRESULT CheckListBox::OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        int index = -1;
+        if (InCheckBox(lp, &index)) {
+            // Select first, like a plain click, then toggle: the toggled item is the selected one.
+            LRESULT r = DefSubclassProc(Hwnd(), WM_LBUTTONDOWN, wp, lp);
+            RequestToggle(index);
+            return r;
+        }
+        break;
+    }
+    case WM_CHAR:
+        if (wp == L' ') {
+            RequestToggle(Selected());
+            return 0;
+        }
+        break;
+    case WM_KEYDOWN:
+        if (onKeyDown) onKeyDown(wp);
+        break;
+    case WM_KEYUP:
+        if (onKeyUp) onKeyUp(wp);
+        break;
+    }
+    return DefSubclassProc(Hwnd(), msg, wp, lp);
+}
+
+LRESULT CALLBACK CheckListBox::SubclassProc(HWND, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
+                                            DWORD_PTR self) {
+    LRESULT result = 0;
+    Application::Guard(
+        [&] { result = reinterpret_cast<CheckListBox*>(self)->OnSubclassMessage(msg, wp, lp); });
+    return result;
+}
+
+} // namespace tk

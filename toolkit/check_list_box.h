@@ -1,0 +1,49 @@
+#pragma once
+// A list box whose items carry a check box. It is a standard LISTBOX
+// (owner-drawn, with strings), so screen readers and other programs read its
+// texts with LB_GETTEXT; each item's data is its check mark, 1 or 0.
+// A click on the box or the space bar asks the owner to toggle the mark.
+#include "toolkit/control.h"
+
+#include <functional>
+#include <string>
+
+namespace tk {
+
+class CheckListBox : public Control {
+public:
+    std::function<void()> onSelect;            // selection changed by the user
+    std::function<void(int)> onToggleRequest;  // user toggled the check of item i
+    std::function<void()> onDblClick;
+    std::function<void(WPARAM)> onKeyDown;
+    std::function<void(WPARAM)> onKeyUp;
+
+    ~CheckListBox() override;
+    void Create(HWND parent, int x, int y, int w, int h, int itemHeight);
+
+    int Count() const;
+    int Selected() const; // -1 for none
+    void Select(int index); // -1 selects nothing
+    std::wstring Text(int index) const;
+    bool IsChecked(int index) const;
+
+    void BeginUpdate();
+    void EndUpdate();
+    void Clear();
+    void Insert(int index, const std::wstring& text, bool checked); // index -1 appends
+    void Remove(int index);
+    void SetText(int index, const std::wstring& text);
+    void SetChecked(int index, bool checked);
+
+    bool OnCommand(WORD code, WORD id) override;
+    bool OnDrawItem(DRAWITEMSTRUCT* dis) override;
+
+private:
+    static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    LRESULT OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp);
+    bool InCheckBox(LPARAM lp, int* index) const;
+    void RequestToggle(int index);
+    int itemHeight_ = 16;
+};
+
+} // namespace tk

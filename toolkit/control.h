@@ -1,0 +1,47 @@
+#pragma once
+// Base of the child controls. Each control registers itself on its window
+// under the "ControlOfs" property, so that notifications that Windows sends to
+// a parent reach the control object, whatever panel it sits on.
+#include <windows.h>
+
+#include <string>
+
+namespace tk {
+
+class Control {
+public:
+    static constexpr const wchar_t* kControlProperty = L"ControlOfs";
+
+    Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control();
+
+    HWND Hwnd() const { return hwnd_; }
+    static Control* FromHwnd(HWND hwnd);
+
+    void SetBounds(int x, int y, int w, int h);
+    RECT Bounds() const; // in the parent's client coordinates
+    void SetFont(HFONT font);
+    void SetVisible(bool visible);
+
+    // Notifications reflected from the parent. Return true when handled.
+    virtual bool OnCommand(WORD /*code*/, WORD /*id*/) { return false; }
+    virtual bool OnNotify(NMHDR* /*hdr*/, LRESULT* /*result*/) { return false; }
+    virtual bool OnDrawItem(DRAWITEMSTRUCT* /*dis*/) { return false; }
+
+    // Routes WM_COMMAND, WM_NOTIFY, WM_DRAWITEM and WM_MEASUREITEM that a
+    // parent window received to the control they concern.
+    static bool Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result);
+
+protected:
+    // Takes a window made elsewhere (by a Window subclass) as this control's.
+    void Adopt(HWND hwnd) { hwnd_ = hwnd; }
+    HWND CreateChild(const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle,
+                     HWND parent, int x, int y, int w, int h, int id = 0);
+
+private:
+    HWND hwnd_ = nullptr;
+};
+
+} // namespace tk

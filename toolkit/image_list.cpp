@@ -1,0 +1,66 @@
+#include "toolkit/image_list.h"
+
+#include "toolkit/errors.h"
+
+#include <cstring>
+
+namespace tk {
+namespace {
+
+HBITMAP MakeDib(int w, int h, void** bits) {
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    return CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+
+} // namespace
+
+void Images::LoadStrip(const wchar_t* resourceName, int size) {
+    Bitmap strip(static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), resourceName,
+                                                 IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    if (!strip) throw Error(L"missing picture resource");
+    DIBSECTION ds{};
+    GetObjectW(strip.Get(), sizeof(ds), &ds);
+    int count = ds.dsBm.bmWidth / size;
+    list_.Reset(ImageList_Create(size, size, ILC_COLOR32, count, 0));
+    ImageList_Add(list_.Get(), strip.Get(), nullptr);
+
+    // Menus want premultiplied alpha; the strip holds straight alpha, bottom-up rows.
+    const auto* src = static_cast<const uint8_t*>(ds.dsBm.bmBits);
+    int stride = ds.dsBm.bmWidthBytes;
+    int height = ds.dsBm.bmHeight;
+    bool topDown = ds.dsBmih.biHeight < 0;
+    menuBitmaps_.clear();
+    for (int i = 0; i < count; ++i) {
+        void* bits = nullptr;
+        Bitmap bmp(MakeDib(size, size, &bits));
+        auto* dst = static_cast<uint8_t*>(bits);
+        for (int y = 0; y < size && y < height; ++y) {
+            const uint8_t* row = src + static_cast<size_t>(topDown ? y : height - 1 - y) * stride + i * size * 4;
+            for (int x = 0; x < size; ++x) {
+                const uint8_t* p = row + x * 4;
+                uint8_t* q = dst + (static_cast<size_t>(y) * size + x) * 4;
+                unsigned a = p[3];
+                q[0] = static_cast<uint8_t>(p[0] * a / 255);
+                q[1] = static_cast<uint8_t>(p[1] * a / 255);
+                q[2] = static_cast<uint8_t>(p[2] * a / 255);
+                q[3] = static_cast<uint8_t>(a);
+            }
+        }
+        menuBitmaps_.push_back(std::move(bmp));
+    }
+}
+
+HBITMAP Images::MenuBitmap(int index) const {
+    if (index < 0 || index >= Count()) return nullptr;
+    return menuBitmaps_[static_cast<size_t>(index)].Get();
+}
+
+HICON Images::MakeIcon(int index) const { return ImageList_GetIcon(list_.Get(), index, ILD_NORMAL); }
+
+} // namespace tk

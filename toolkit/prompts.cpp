@@ -1,0 +1,55 @@
+#include "toolkit/prompts.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+namespace tk {
+namespace {
+
+std::optional<std::wstring> RunFileDialog(HWND owner, const FileDialogRequest& r, bool save) {
+    // "txt" offers the *.txt files; every file can still be typed in.
+    std::wstring filter;
+    if (!r.filterText.empty()) {
+        filter += r.filterText;
+        filter.push_back(L'\0');
+        filter += L"*." + r.filterText;
+        filter.push_back(L'\0');
+    }
+    filter.push_back(L'\0');
+    std::vector<wchar_t> file(32768, L'\0');
+    OPENFILENAMEW ofn{sizeof(ofn)};
+    ofn.hwndOwner = owner;
+    ofn.lpstrFilter = filter.c_str();
+    ofn.lpstrFile = file.data();
+    ofn.nMaxFile = static_cast<DWORD>(file.size());
+    ofn.lpstrInitialDir = r.initialFolder.empty() ? nullptr : r.initialFolder.c_str();
+    ofn.lpstrDefExt = r.defaultExtension.empty() ? nullptr : r.defaultExtension.c_str();
+    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING |
+                (save ? OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST);
+    BOOL ok = save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
+    if (!ok) return std::nullopt;
+    return std::wstring(file.data());
+}
+
+} // namespace
+
+SystemPrompts& SystemPrompts::Instance() {
+    static SystemPrompts prompts;
+    return prompts;
+}
+
+int SystemPrompts::Message(HWND owner, const std::wstring& text, const std::wstring& caption,
+                           UINT type) {
+    return MessageBoxW(owner, text.c_str(), caption.c_str(), type);
+}
+
+std::optional<std::wstring> SystemPrompts::OpenFileName(HWND owner, const FileDialogRequest& r) {
+    return RunFileDialog(owner, r, false);
+}
+
+std::optional<std::wstring> SystemPrompts::SaveFileName(HWND owner, const FileDialogRequest& r) {
+    return RunFileDialog(owner, r, true);
+}
+
+} // namespace tk

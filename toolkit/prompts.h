@@ -1,0 +1,36 @@
+#pragma once
+// Modal questions and dialogs. The main window asks through this interface, so
+// that tests can answer without a person; SystemPrompts shows the real ones.
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace tk {
+
+struct FileDialogRequest {
+    std::wstring initialFolder;
+    std::wstring filterText; // a file type such as L"txt"
+    std::wstring defaultExtension;
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    // MessageBoxW semantics: returns IDOK, IDCANCEL, ...
+    virtual int Message(HWND owner, const std::wstring& text, const std::wstring& caption,
+                        UINT type) = 0;
+    virtual std::optional<std::wstring> OpenFileName(HWND owner, const FileDialogRequest& r) = 0;
+    virtual std::optional<std::wstring> SaveFileName(HWND owner, const FileDialogRequest& r) = 0;
+};
+
+class SystemPrompts : public Prompts {
+public:
+    static SystemPrompts& Instance();
+    int Message(HWND owner, const std::wstring& text, const std::wstring& caption,
+                UINT type) override;
+    std::optional<std::wstring> OpenFileName(HWND owner, const FileDialogRequest& r) override;
+    std::optional<std::wstring> SaveFileName(HWND owner, const FileDialogRequest& r) override;
+};
+
+} // namespace tk

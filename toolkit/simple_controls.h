@@ -1,0 +1,33 @@
+#pragma once
+// The small standard controls: multi-line memo, push button, picture button.
+#include "toolkit/control.h"
+
+#include <functional>
+#include <string>
+
+namespace tk {
+
+class Memo : public Control {
+public:
+    void Create(HWND parent, int x, int y, int w, int h);
+    void Clear();
+    void SetText(const std::wstring& text);
+    std::wstring Text() const;
+    void AppendLine(const std::wstring& line);
+};
+
+class Button : public Control {
+public:
+    std::function<void()> onClick;
+    void Create(HWND parent, const std::wstring& caption, int x, int y, int w, int h);
+    bool OnCommand(WORD code, WORD id) override;
+    void Click() { if (onClick) onClick(); }
+};
+
+// A push button that shows a picture instead of a caption.
+class PictureButton : public Button {
+public:
+    void Create(HWND parent, HICON picture, int x, int y, int w, int h);
+};
+
+} // namespace tk

@@ -1,0 +1,38 @@
+#pragma once
+// A flat tool bar of buttons that show a caption under a picture, with hints.
+#include "toolkit/control.h"
+
+#include <commctrl.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tk {
+
+struct ToolButtonSpec {
+    const char* name;
+    std::wstring caption;
+    std::wstring hint;
+    int image;
+    std::function<void()> onClick;
+};
+
+class ToolBar : public Control {
+public:
+    // Buttons are `buttonW` x `buttonH`, with a `gap`-pixel separator between two.
+    void Create(HWND parent, HIMAGELIST images, int buttonW, int buttonH, int gap,
+                std::vector<ToolButtonSpec> buttons);
+    bool OnNotify(NMHDR* hdr, LRESULT* result) override;
+    bool OnCommand(WORD code, WORD id) override { return code == BN_CLICKED && RunCommand(id); }
+    // Runs the command of the button with this name, as a click would.
+    bool Click(const char* name);
+    // The command id of a named button (for tests that press it).
+    int CommandOf(const char* name) const;
+    bool RunCommand(int id);
+
+private:
+    std::vector<ToolButtonSpec> buttons_;
+};
+
+} // namespace tk
