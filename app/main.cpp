@@ -1,0 +1,19 @@
+// Program start: set the title, create the main window and the about box,
+// then run the message loop until the application ends.
+#include "app/about_box.h"
+#include "app/main_form.h"
+#include "toolkit/application.h"
+
+#include <windows.h>
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    tk::Application& app = tk::Application::Instance();
+    app.Initialize();
+    app.SetTitle(qf::TForm1::kTitle);
+    qf::TForm1 form;
+    form.Create();
+    qf::TAboutBox aboutBox;
+    aboutBox.Create();
+    form.Show();
+    return app.Run();
+}

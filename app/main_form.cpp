@@ -1,0 +1,267 @@
+#include "app/main_form.h"
+
+#include "app/resource_ids.h"
+#include "toolkit/application.h"
+#include "toolkit/file_io.h"
+
+namespace qf {
+namespace {
+
+// Design values of the window and its parts, in pixels.
+constexpr int kFormWidth = 691, kFormHeight = 525;
+constexpr int kPanel1Left = 32, kPanel1Top = 64, kPanel1Width = 569, kPanel1Height = 369;
+constexpr int kListHeight = 312, kMemoWidth = 454;
+constexpr int kPanel4Left = 605, kPanel4Width = 41, kPanel4Height = 317;
+constexpr int kBevel = tk::Panel::kBevel;
+
+tk::Font MakeFont(const wchar_t* name, int charHeight, bool bold = false) {
+    return tk::Font(CreateFontW(-charHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                                FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, name));
+}
+
+} // namespace
+
+TForm1::TForm1(FormServices services) : services_(std::move(services)) {
+    OpenDialog1 = {L"c:\\", L"txt", L""};
+    SaveDialog1 = {L"c:\\", L"txt", L"txt"};
+}
+
+TForm1::~TForm1() {
+    // The window destroys the attached main menu; the popups are owned here.
+    if (Hwnd()) DestroyWindow(Hwnd());
+}
+
+void TForm1::Create() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    icon_.Reset(static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kMainIcon), IMAGE_ICON, 0, 0,
+                                              LR_DEFAULTSIZE)));
+    RegisterClassOnce(kClassName, CS_DBLCLKS, icon_.Get(), GetSysColorBrush(COLOR_BTNFACE));
+    int x = (GetSystemMetrics(SM_CXSCREEN) - kFormWidth) / 2;
+    int y = (GetSystemMetrics(SM_CYSCREEN) - kFormHeight) / 2;
+    CreateHwnd(kClassName, kTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, x, y,
+               kFormWidth, kFormHeight, nullptr, nullptr);
+}
+
+void TForm1::Show() {
+    ShowWindow(Hwnd(), SW_SHOW);
+    FormShow();
+}
+
+void TForm1::CreateComponents() {
+    HWND form = Hwnd();
+    ImageList2.LoadStrip(MAKEINTRESOURCEW(kImageList2), 16, 16);
+    BuildMenus();
+    SetMenu(form, mainMenu_);
+
+    formFont_ = MakeFont(L"宋体", 13);
+    toolBarFont_ = MakeFont(L"宋体", 14);
+    listFont_ = MakeFont(L"MS Sans Serif", 16);
+    memoFont_ = MakeFont(L"MS Sans Serif", 16, true);
+    buttonFont_ = MakeFont(L"宋体", 16);
+    Hints.Create(form);
+
+    auto on = [this](void (TForm1::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    ToolBar1.Create(form, ImageList2.Handle(), 63, 37, 8,
+                    {{"ToolButton5", L"保存", L"保存", 4, on(&TForm1::menusaveClick)},
+                     {"ToolButton1", L"添加", L"添加目录", 0, {}},
+                     {"ToolButton2", L"修改", L"修改当前路径", 1, {}},
+                     {"ToolButton3", L"批量打开", L"批量打开文件夹", 2, {}},
+                     {"ToolButton4", L"删除", L"单项删除", 3, {}}});
+    ToolBar1.SetFont(toolBarFont_.Get());
+    SendMessageW(ToolBar1.Hwnd(), TB_SETBUTTONSIZE, 0, MAKELPARAM(63, 37));
+    SendMessageW(ToolBar1.Hwnd(), TB_AUTOSIZE, 0, 0);
+
+    Panel1.Create(form, kPanel1Left, kPanel1Top, kPanel1Width, kPanel1Height);
+    int inner = kPanel1Width - 2 * kBevel;
+    CheckListBox1.Create(Panel1.Hwnd(), kBevel, kBevel, inner, kListHeight, 20);
+    CheckListBox1.SetFont(listFont_.Get());
+    Hints.Set(CheckListBox1.Hwnd(), L"");
+    int panel2Height = kPanel1Height - 2 * kBevel - kListHeight;
+    Panel2.Create(Panel1.Hwnd(), kBevel, kBevel + kListHeight, inner, panel2Height);
+    Memo1.Create(Panel2.Hwnd(), kBevel, kBevel, kMemoWidth, panel2Height - 2 * kBevel);
+    Memo1.SetFont(memoFont_.Get());
+    Panel3.Create(Panel2.Hwnd(), kBevel + kMemoWidth, kBevel, inner - 2 * kBevel - kMemoWidth,
+                  panel2Height - 2 * kBevel);
+    Button2.Create(Panel3.Hwnd(), L"清除", 29, 13, 52, 28);
+    Button2.SetFont(buttonFont_.Get());
+    Button2.onClick = [this] { Memo1.Clear(); };
+    Hints.Set(Button2.Hwnd(), L"清空编辑框");
+
+    Panel4.Create(form, kPanel4Left, kPanel1Top, kPanel4Width, kPanel4Height);
+    keepCheckedGlyph_.LoadStrip(MAKEINTRESOURCEW(kKeepCheckedGlyph), 16, 32);
+    clearAllGlyph_.LoadStrip(MAKEINTRESOURCEW(kClearAllGlyph), 16, 32);
+    bitBtn1Icon_.Reset(keepCheckedGlyph_.MakeIcon(0));
+    bitBtn3Icon_.Reset(clearAllGlyph_.MakeIcon(0));
+    BitBtn1.Create(Panel4.Hwnd(), bitBtn1Icon_.Get(), 8, 56, 25, 49);
+    Hints.Set(BitBtn1.Hwnd(), L"部分删除_保留勾");
+    BitBtn3.Create(Panel4.Hwnd(), bitBtn3Icon_.Get(), 8, 154, 25, 49);
+    Hints.Set(BitBtn3.Hwnd(), L"全部删除");
+
+    view_.Attach(&list_, &CheckListBox1, popupMenu2_.Get(), &state_.firstMirrorIndex, &commands_,
+                 [this](UINT id) { mytuopanClick(id); });
+    list_.SetObserver(&view_);
+    CheckListBox1.onToggleRequest = [this](int i) {
+        list_.SetChecked(static_cast<size_t>(i), !list_.At(static_cast<size_t>(i)).checked);
+    };
+}
+
+void TForm1::ComputePaths() {
+    WindowState& s = state_;
+    s.appFolder = services_.appFolder.empty() ? tk::ExecutableFolder() : services_.appFolder;
+    s.soundFolder = s.appFolder + L"\\音效";
+    s.sampleFolder = s.appFolder + L"\\样例文件夹";
+    s.settingsFile = s.appFolder + L"\\set";
+    s.shortcutFolder = s.appFolder + L"\\程序快捷方式总集";
+    s.sampleXp = s.sampleFolder + L"\\winxp.txt";
+    s.sampleVista = s.sampleFolder + L"\\vista.txt";
+    s.sample7 = s.sampleFolder + L"\\win7.txt";
+}
+
+void TForm1::FormCreate() {
+    WindowState& s = state_;
+    s.layoutSuspended = true;
+    RECT w;
+    GetWindowRect(Hwnd(), &w);
+    s.rightMargin = (w.right - w.left) - kPanel4Left - kPanel4Width;
+    s.bottomMargin = (w.bottom - w.top) - kPanel1Top - kPanel1Height;
+    cuangtisuofangClick();
+    s.layoutSuspended = false;
+    s.trayColumnOffset = 2;
+    s.trayRowsPerColumn = (GetSystemMetrics(SM_CYSCREEN) - 16) / 20;
+    s.firstActivationDone = false;
+    getxitonglujin();
+    Memo1.Clear();
+    s.listFontSize = 14;
+    s.listFontName = L"宋体";
+    s.listFontColour = 0xFF000008;
+    s.lastChosenFolder.clear();
+    s.closing = false;
+    s.firstMirrorIndex = tk::MenuPositionOf(PopupMenu2(), commands_.IdOf("lastmenu")) + 1;
+    s.rangeCheckAnchor = 0;
+    s.shiftHeld = false;
+    s.trayIconWanted = true;
+    s.listLineLimit = 3000;
+    s.starting = true;
+
+    // A placeholder entry lives until the default list replaces it.
+    list_.Assign({"\xC0\xFA\xCA\xB7\xCE\xC4\xB1\xBE\xC1\xD0\xB1\xED\xBF\xF2\xA3\xAC\xB5\xA5\xBB\xF7"
+                  "\xCE\xAA\xB8\xB4\xD6\xC6\xB5\xBD\xBC\xF4\xC7\xD0\xB0\xE5\xA3\xAC\xCB\xAB\xBB\xF7"
+                  "\xCE\xAA\xB8\xB4\xD6\xC6\xBC\xD3\xD2\xFE\xB2\xD8\xA3\xAC\xCC\xEE\xB1\xED\xC4\xA3"
+                  "\xCA\xBD\xB0\xB4\xC5\xA5\xCE\xAA\xC7\xD0\xBB\xBB\xB4\xB0\xBF\xDA\xB4\xF3\xD0\xA1"},
+                 MirrorCaptions::First40Bytes);
+    tk::SetMenuChecked(MainMenu1(), MenuId("menutop"), false);
+    ComputePaths();
+    s.currentListFile.clear();
+    s.saveFile.clear();
+    duruseziClick();
+    wodesujuhedongtaiClick();
+    s.starting = false;
+    qidongduruzuceClick();
+    mu_dakaiyangliClick();
+    cenxvkuaijiedongtaiClick();
+    s.osVersionText.clear();
+    huanpifuClick();
+}
+
+void TForm1::FormShow() {
+    SetFocus(CheckListBox1.Hwnd());
+    if (!state_.trayIconWanted) xiansituopanClick();
+    ShowWindow(Hwnd(), IsIconic(Hwnd()) ? SW_RESTORE : SW_SHOW);
+}
+
+void TForm1::FormActivate() {
+    if (state_.firstActivationDone) return;
+    state_.firstActivationDone = true;
+    // Posted, so the minimise runs after the activation has finished.
+    PostMessageW(Hwnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+}
+
+MainLayout TForm1::CurrentLayout() const {
+    RECT p1 = Panel1.Bounds(), p2 = Panel2.Bounds(), p4 = Panel4.Bounds(), memo = Memo1.Bounds();
+    return {p1.left,        p1.top, p1.right - p1.left, p1.bottom - p1.top, p2.bottom - p2.top,
+            kListHeight,    p4.left, memo.right - memo.left};
+}
+
+void TForm1::ApplyLayout(const MainLayout& l) {
+    int inner = l.panel1Width - 2 * kBevel;
+    HDWP dwp = BeginDeferWindowPos(4);
+    dwp = DeferWindowPos(dwp, Panel1.Hwnd(), nullptr, l.panel1Left, l.panel1Top, l.panel1Width,
+                         l.panel1Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    dwp = DeferWindowPos(dwp, Panel4.Hwnd(), nullptr, l.panel4Left, l.panel1Top, kPanel4Width,
+                         l.listHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    EndDeferWindowPos(dwp);
+    CheckListBox1.SetBounds(kBevel, kBevel, inner, l.listHeight);
+    Panel2.SetBounds(kBevel, kBevel + l.listHeight, inner, l.panel2Height);
+    Memo1.SetBounds(kBevel, kBevel, l.memoWidth, l.panel2Height - 2 * kBevel);
+    Panel3.SetBounds(kBevel + l.memoWidth, kBevel, inner - 2 * kBevel - l.memoWidth,
+                     l.panel2Height - 2 * kBevel);
+}
+
+void TForm1::FormResize() {
+    if (state_.layoutSuspended || IsIconic(Hwnd())) return;
+    RECT w;
+    GetWindowRect(Hwnd(), &w);
+    ApplyLayout(ApplyLayoutRule(CurrentLayout(), {state_.rightMargin, state_.bottomMargin},
+                                w.right - w.left, w.bottom - w.top));
+}
+
+void TForm1::FormClose() {
+    state_.closing = true;
+    // A list or settings file that cannot be written is reported, and the
+    // program still ends.
+    tk::Application::Guard([this] { menusaveClick(); });
+    tk::Application::Guard([this] { mu_savesuxinClick(); });
+}
+
+void TForm1::PlaySoundFile(const std::wstring& path) {
+    if (tk::FileExists(path)) services_.sound->PlayAsync(path);
+}
+
+void TForm1::ShowInfo(const std::wstring& text) {
+    services_.prompts->Message(Hwnd(), text, kTitle, MB_OK);
+}
+
+LRESULT TForm1::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    LRESULT result = 0;
+    if (tk::Control::Reflect(msg, wp, lp, &result)) return result;
+    switch (msg) {
+    case WM_CREATE:
+        CreateComponents();
+        FormCreate();
+        return 0;
+    case WM_SIZE:
+        SendMessageW(ToolBar1.Hwnd(), TB_AUTOSIZE, 0, 0);
+        FormResize();
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wp) != WA_INACTIVE) FormActivate();
+        break;
+    case WM_COMMAND:
+        if (lp == 0 && commands_.Invoke(LOWORD(wp))) return 0;
+        break;
+    case WM_CONTEXTMENU:
+        if (reinterpret_cast<HWND>(wp) == CheckListBox1.Hwnd()) {
+            POINT pt{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+            if (pt.x == -1 && pt.y == -1) {
+                RECT r;
+                GetWindowRect(CheckListBox1.Hwnd(), &r);
+                pt = {r.left + 8, r.top + 8};
+            }
+            TrackPopupMenu(PopupMenu1(), TPM_RIGHTBUTTON, pt.x, pt.y, 0, Hwnd(), nullptr);
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        FormClose();
+        DestroyWindow(Hwnd());
+        return 0;
+    case WM_DESTROY:
+        list_.SetObserver(nullptr);
+        tk::Application::Instance().Terminate();
+        return 0;
+    }
+    return DefaultProc(msg, wp, lp);
+}
+
+} // namespace qf

@@ -1,0 +1,111 @@
+#pragma once
+// The main window: the folder list with its tool bar, menus and message area.
+#include "app/folder_list_view.h"
+#include "app/model/folder_list.h"
+#include "app/model/main_layout.h"
+#include "app/services.h"
+#include "app/window_state.h"
+#include "toolkit/check_list_box.h"
+#include "toolkit/handles.h"
+#include "toolkit/hints.h"
+#include "toolkit/image_list.h"
+#include "toolkit/menu.h"
+#include "toolkit/panel.h"
+#include "toolkit/simple_controls.h"
+#include "toolkit/tool_bar.h"
+#include "toolkit/window.h"
+
+namespace qf {
+
+class TForm1 : public tk::Window {
+public:
+    static constexpr const wchar_t* kClassName = L"TForm1";
+    static constexpr const wchar_t* kTitle = L"岚舟快速打开文件夹2.1";
+
+    explicit TForm1(FormServices services = {});
+    ~TForm1() override;
+
+    // Creates the window; this runs the start-up sequence (FormCreate).
+    void Create();
+    // Shows the window as the program does at start (FormShow follows).
+    void Show();
+
+    // Parts of the window that commands and tests reach.
+    WindowState& State() { return state_; }
+    FolderList& List() { return list_; }
+    tk::CheckListBox CheckListBox1;
+    tk::Memo Memo1;
+    tk::ToolBar ToolBar1;
+    tk::Button Button2;
+    tk::PictureButton BitBtn1, BitBtn3;
+    tk::Hints Hints;
+    HMENU MainMenu1() const { return mainMenu_; }
+    HMENU PopupMenu1() const { return popupMenu1_.Get(); }
+    HMENU PopupMenu2() const { return popupMenu2_.Get(); }
+    UINT MenuId(const char* name) const { return commands_.IdOf(name); }
+    // Runs a menu item's command as a click would; false for an unknown name.
+    bool ClickMenu(const char* name);
+    tk::FileDialogRequest OpenDialog1, SaveDialog1;
+
+    // Start-up and shut-down.
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    void FormResize();
+    void FormClose();
+
+    // List files.
+    void menuopenmy();
+    void mybaocun(const std::wstring& path);
+    void menuopenClick();
+    void menusaveClick();
+    void menulincunClick();
+    void mu_dakaiyangliClick();
+    void menudakaiwenjianjiaClick();
+    void menuopen3Click();
+    void genxinzairuClick();
+    void genxincongzaiClick() { genxinzairuClick(); }
+    void bianjidangqianClick();
+    void bianjidangqClick() { bianjidangqianClick(); }
+    void xiansiwenjianminClick();
+
+    // Steps and commands that later parts of the program fill in.
+    void cuangtisuofangClick() {}
+    void getxitonglujin() {}
+    void duruseziClick() {}
+    void wodesujuhedongtaiClick() {}
+    void qidongduruzuceClick() {}
+    void cenxvkuaijiedongtaiClick() {}
+    void huanpifuClick() {}
+    void xiansituopanClick() {}
+    void mu_savesuxinClick() {}
+    void mytuopanClick(UINT /*itemId*/) {}
+
+    // Plays a sound file if it exists.
+    void PlaySoundFile(const std::wstring& path);
+
+protected:
+    LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+
+private:
+    void CreateComponents();
+    void BuildMenus();
+    void ApplyLayout(const MainLayout& layout);
+    MainLayout CurrentLayout() const;
+    void ShowInfo(const std::wstring& text);
+    void ComputePaths();
+
+    FormServices services_;
+    WindowState state_;
+    FolderList list_;
+    FolderListView view_;
+    tk::CommandTable commands_;
+    tk::Images ImageList2, keepCheckedGlyph_, clearAllGlyph_;
+    HMENU mainMenu_ = nullptr; // owned by the window once attached
+    tk::Menu popupMenu1_, popupMenu2_;
+    tk::Panel Panel1, Panel2, Panel3, Panel4;
+    tk::Font formFont_, toolBarFont_, listFont_, memoFont_, buttonFont_;
+    tk::Icon icon_, bitBtn1Icon_, bitBtn3Icon_;
+};
+
+} // namespace qf
