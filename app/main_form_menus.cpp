@@ -122,7 +122,10 @@ void TForm1::BuildMenus() {
 
 bool TForm1::ClickMenu(const char* name) {
     UINT id = commands_.IdOf(name);
-    return id && commands_.Invoke(id);
+    if (!id || !commands_.Has(id)) return false;
+    // Through the window procedure, so errors reach the error box as on a click.
+    SendMessageW(Hwnd(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    return true;
 }
 
 } // namespace qf

@@ -1,0 +1,127 @@
+#include "app/form_test_support.h"
+
+#include "toolkit/application.h"
+#include "toolkit/file_io.h"
+
+#include <shellapi.h>
+
+namespace qf::test {
+
+int ScriptedPrompts::Message(HWND, const std::wstring& text, const std::wstring& caption, UINT type) {
+    messages.push_back({text, caption, type});
+    if (messageAnswers.empty()) return IDOK;
+    int answer = messageAnswers.front();
+    messageAnswers.pop_front();
+    return answer;
+}
+
+std::optional<std::wstring> ScriptedPrompts::NextFile(const tk::FileDialogRequest& r) {
+    fileRequests.push_back(r);
+    if (fileAnswers.empty()) return std::nullopt;
+    auto answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+}
+
+std::optional<std::wstring> ScriptedPrompts::OpenFileName(HWND, const tk::FileDialogRequest& r) {
+    return NextFile(r);
+}
+std::optional<std::wstring> ScriptedPrompts::SaveFileName(HWND, const tk::FileDialogRequest& r) {
+    return NextFile(r);
+}
+
+bool RecordingShell::Execute(HWND, const std::wstring& verb, const std::wstring& file,
+                             const std::wstring& parameters, const std::wstring& folder, int show) {
+    calls.push_back({verb, file, parameters, folder, show});
+    return true;
+}
+
+ScratchFolder::ScratchFolder() {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    static int counter = 0;
+    path_ = std::wstring(temp) + L"qf-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+            std::to_wstring(++counter) + L"-程序";
+    CreateDirectoryW(path_.c_str(), nullptr);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::wstring from = path_ + L'\0';
+    SHFILEOPSTRUCTW op{};
+    op.wFunc = FO_DELETE;
+    op.pFrom = from.c_str();
+    op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
+    SHFileOperationW(&op);
+}
+
+void ScratchFolder::MakeFolder(const std::wstring& relative) const {
+    CreateDirectoryW((path_ + L"\\" + relative).c_str(), nullptr);
+}
+
+std::wstring ScratchFolder::Write(const std::wstring& relative, const std::string& bytes) const {
+    std::wstring path = path_ + L"\\" + relative;
+    tk::WriteFileAtomic(path, bytes);
+    return path;
+}
+
+std::string ReadBytes(const std::wstring& path) { return tk::ReadFileBytes(path); }
+
+void PumpMessages(int milliseconds) {
+    DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
+    do {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        if (milliseconds) Sleep(10);
+    } while (static_cast<int>(end - GetTickCount()) > 0);
+}
+
+FormFixture::FormFixture(bool withSamples) {
+    folder.MakeFolder(L"样例文件夹");
+    folder.MakeFolder(L"音效");
+    folder.MakeFolder(L"保存");
+    folder.Write(L"音效\\保存.wav", "RIFF");
+    if (withSamples) {
+        folder.Write(L"样例文件夹\\winxp.txt", "C:\\\r\nC:\\windows\r\n\xCE\xD2\xB5\xC4\xB5\xE7\xC4\xD4\r\n");
+        folder.Write(L"样例文件夹\\vista.txt", "C:\\Users\r\n");
+        folder.Write(L"样例文件夹\\win7.txt", "C:\\ProgramData\r\nC:\\Users\r\n");
+    }
+    tk::Application::Instance().Initialize();
+    tk::Application::Instance().SetTitle(TForm1::kTitle);
+    tk::Application::Instance().SetPrompts(&prompts);
+}
+
+FormFixture::~FormFixture() {
+    form.reset();
+    PumpMessages();
+    tk::Application::Instance().SetPrompts(nullptr);
+}
+
+void FormFixture::Start() {
+    FormServices services;
+    services.prompts = &prompts;
+    services.shell = &shell;
+    services.sound = &sound;
+    services.appFolder = folder.Path();
+    form = std::make_unique<TForm1>(services);
+    form->Create();
+    PumpMessages();
+}
+
+std::vector<std::wstring> FormFixture::MirrorCaptions() const {
+    std::vector<std::wstring> captions;
+    int n = GetMenuItemCount(Tray());
+    for (int i = form->State().firstMirrorIndex; i < n; ++i) captions.push_back(tk::MenuCaptionAt(Tray(), i));
+    return captions;
+}
+
+std::vector<std::wstring> FormFixture::ListTexts() const {
+    std::vector<std::wstring> texts;
+    for (int i = 0; i < form->CheckListBox1.Count(); ++i) texts.push_back(form->CheckListBox1.Text(i));
+    return texts;
+}
+
+} // namespace qf::test

@@ -1,0 +1,84 @@
+#pragma once
+// A main window in a scratch application folder, with every question, dialog,
+// shell launch and sound answered or recorded by the test.
+#include "app/main_form.h"
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qf::test {
+
+struct ShownMessage {
+    std::wstring text, caption;
+    UINT type;
+};
+
+class ScriptedPrompts : public tk::Prompts {
+public:
+    std::vector<ShownMessage> messages;
+    std::deque<int> messageAnswers;                     // default IDOK
+    std::deque<std::optional<std::wstring>> fileAnswers; // default: cancel
+    std::vector<tk::FileDialogRequest> fileRequests;
+
+    int Message(HWND, const std::wstring& text, const std::wstring& caption, UINT type) override;
+    std::optional<std::wstring> OpenFileName(HWND, const tk::FileDialogRequest& r) override;
+    std::optional<std::wstring> SaveFileName(HWND, const tk::FileDialogRequest& r) override;
+
+private:
+    std::optional<std::wstring> NextFile(const tk::FileDialogRequest& r);
+};
+
+struct ShellCall {
+    std::wstring verb, file, parameters, folder;
+    int show;
+};
+
+class RecordingShell : public ShellLauncher {
+public:
+    std::vector<ShellCall> calls;
+    bool Execute(HWND, const std::wstring& verb, const std::wstring& file, const std::wstring& parameters,
+                 const std::wstring& folder, int show) override;
+};
+
+class RecordingSound : public tk::SoundPlayer {
+public:
+    std::vector<std::wstring> played;
+    void PlayAsync(const std::wstring& path) override { played.push_back(path); }
+};
+
+// A fresh folder under the temporary folder, removed with everything in it.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    const std::wstring& Path() const { return path_; }
+    std::wstring Write(const std::wstring& relative, const std::string& bytes) const;
+    void MakeFolder(const std::wstring& relative) const;
+
+private:
+    std::wstring path_;
+};
+
+std::string ReadBytes(const std::wstring& path);
+void PumpMessages(int milliseconds = 0);
+
+// The program's folder layout with the three samples and a save sound.
+struct FormFixture {
+    ScratchFolder folder;
+    ScriptedPrompts prompts;
+    RecordingShell shell;
+    RecordingSound sound;
+    std::unique_ptr<TForm1> form;
+
+    explicit FormFixture(bool withSamples = true);
+    ~FormFixture();
+    void Start(); // creates the window, which runs the start-up sequence
+    HMENU Tray() const { return form->PopupMenu2(); }
+    std::vector<std::wstring> MirrorCaptions() const;
+    std::vector<std::wstring> ListTexts() const;
+};
+
+} // namespace qf::test
