@@ -20,14 +20,14 @@ HBITMAP MakeDib(int w, int h, void** bits) {
 
 } // namespace
 
-void Images::LoadStrip(const wchar_t* resourceName, int size) {
+void Images::LoadStrip(const wchar_t* resourceName, int w, int h) {
     Bitmap strip(static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), resourceName,
                                                  IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     if (!strip) throw Error(L"missing picture resource");
     DIBSECTION ds{};
     GetObjectW(strip.Get(), sizeof(ds), &ds);
-    int count = ds.dsBm.bmWidth / size;
-    list_.Reset(ImageList_Create(size, size, ILC_COLOR32, count, 0));
+    int count = w > 0 ? ds.dsBm.bmWidth / w : 0;
+    list_.Reset(ImageList_Create(w, h, ILC_COLOR32, count, 0));
     ImageList_Add(list_.Get(), strip.Get(), nullptr);
 
     // Menus want premultiplied alpha; the strip holds straight alpha, bottom-up rows.
@@ -38,13 +38,13 @@ void Images::LoadStrip(const wchar_t* resourceName, int size) {
     menuBitmaps_.clear();
     for (int i = 0; i < count; ++i) {
         void* bits = nullptr;
-        Bitmap bmp(MakeDib(size, size, &bits));
+        Bitmap bmp(MakeDib(w, h, &bits));
         auto* dst = static_cast<uint8_t*>(bits);
-        for (int y = 0; y < size && y < height; ++y) {
-            const uint8_t* row = src + static_cast<size_t>(topDown ? y : height - 1 - y) * stride + i * size * 4;
-            for (int x = 0; x < size; ++x) {
+        for (int y = 0; y < h && y < height; ++y) {
+            const uint8_t* row = src + static_cast<size_t>(topDown ? y : height - 1 - y) * stride + i * w * 4;
+            for (int x = 0; x < w; ++x) {
                 const uint8_t* p = row + x * 4;
-                uint8_t* q = dst + (static_cast<size_t>(y) * size + x) * 4;
+                uint8_t* q = dst + (static_cast<size_t>(y) * w + x) * 4;
                 unsigned a = p[3];
                 q[0] = static_cast<uint8_t>(p[0] * a / 255);
                 q[1] = static_cast<uint8_t>(p[1] * a / 255);

@@ -1,5 +1,5 @@
 #pragma once
-// An image list of equal square pictures loaded from a 32-bit bitmap strip,
+// An image list of equal pictures loaded from a 32-bit bitmap strip,
 // with cached 32-bit DIBs of each picture for menus.
 #include "toolkit/handles.h"
 
@@ -9,8 +9,8 @@ namespace tk {
 
 class Images {
 public:
-    // Loads a strip resource of `size` x `size` pictures (32-bit with alpha).
-    void LoadStrip(const wchar_t* resourceName, int size);
+    // Loads a strip resource of `w` x `h` pictures (32-bit with alpha).
+    void LoadStrip(const wchar_t* resourceName, int w, int h);
 
     HIMAGELIST Handle() const { return list_.Get(); }
     int Count() const { return static_cast<int>(menuBitmaps_.size()); }

@@ -72,7 +72,7 @@ void BuildMenu(HMENU menu, std::span<const MenuItemSpec> items, CommandTable& co
                 mii.hbmpItem = images->MenuBitmap(item.image);
             }
         }
-        bool hasChildren = i + 1 < items.size() && items[i + 1].depth > item.depth;
+        bool hasChildren = item.submenu || (i + 1 < items.size() && items[i + 1].depth > item.depth);
         HMENU sub = nullptr;
         if (hasChildren) {
             sub = CreatePopupMenu();

@@ -41,6 +41,7 @@ struct MenuItemSpec {
     std::function<void()> onClick = {};
     int image = -1;
     bool checked = false;
+    bool submenu = false; // has a submenu even without items (filled at run time)
 };
 
 // Appends the items to `menu`; an item followed by deeper items gets a submenu.
