@@ -26,10 +26,14 @@ class Lcg {
 };
 
 void AppendText(Bytes& out, size_t size, Lcg& lcg) {
-    static const char* const kWords[] = {
-        "[Form]\r\n", "Title=title.bmp\r\n", "caption ", "button ", "menu ",
-        "BorderWidth=4\r\n", "the ", "skin ", "frame ", "Colour=$00FF00FF\r\n",
-        "transparent ", "folder ", "open ", "window ", "\r\n", "tray "};
+    static const char* const kWords[] = {"[Form]\r\n",   "Title=title.bmp\r\n",
+                                         "caption ",     "button ",
+                                         "menu ",        "BorderWidth=4\r\n",
+                                         "the ",         "skin ",
+                                         "frame ",       "Colour=$00FF00FF\r\n",
+                                         "transparent ", "folder ",
+                                         "open ",        "window ",
+                                         "\r\n",         "tray "};
     const size_t end = out.size() + size;
     while (out.size() < end) {
         const std::string word = kWords[lcg.Next() % 16];
@@ -68,7 +72,8 @@ Bytes RepetitiveData() {
         row.push_back(border ? 0x40 : 0xC8);
     }
     Bytes out;
-    while (out.size() < (3u << 20)) out.insert(out.end(), row.begin(), row.end());
+    while (out.size() < (3u << 20))
+        out.insert(out.end(), row.begin(), row.end());
     out.resize(3u << 20);
     return out;
 }
@@ -101,10 +106,18 @@ void Copy(benchmark::State& state, const Bytes& data) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
 }
 
-void BM_DecodeMixed1MiB(benchmark::State& state) { Decode(state, MixedData()); }
-void BM_DecodeRepetitive3MiB(benchmark::State& state) { Decode(state, RepetitiveData()); }
-void BM_CopyMixed1MiB(benchmark::State& state) { Copy(state, MixedData()); }
-void BM_CopyRepetitive3MiB(benchmark::State& state) { Copy(state, RepetitiveData()); }
+void BM_DecodeMixed1MiB(benchmark::State& state) {
+    Decode(state, MixedData());
+}
+void BM_DecodeRepetitive3MiB(benchmark::State& state) {
+    Decode(state, RepetitiveData());
+}
+void BM_CopyMixed1MiB(benchmark::State& state) {
+    Copy(state, MixedData());
+}
+void BM_CopyRepetitive3MiB(benchmark::State& state) {
+    Copy(state, RepetitiveData());
+}
 
 void BM_EncodeMixed1MiB(benchmark::State& state) {
     const Bytes data = MixedData();

@@ -1,6 +1,7 @@
 // Chinese texts must render with real glyphs in every face the program and
 // the Windows dialogs ask for; a missing CJK font shows up as identical
-// empty boxes, or as nothing at all.
+// empty boxes, or as nothing at all. And the frames Wine draws need their
+// symbol font.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -132,6 +133,19 @@ TEST(ChineseText, RendersInTheSystemMenuAndCaptionFonts) {
   }
   TextCanvas gui(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
   expect_real_glyphs(gui);
+}
+
+// Caption buttons, check marks and menu arrows are glyphs of Marlett; without
+// it they come out as letters and digits.
+TEST(SymbolFont, MarlettIsInstalled) {
+  HFONT font = CreateFontW(-16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SYMBOL_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Marlett");
+  ASSERT_NE(font, nullptr);
+  {
+    TextCanvas canvas(font);
+    EXPECT_EQ(canvas.face(), L"Marlett");
+  }
+  DeleteObject(font);
 }
 
 }  // namespace
