@@ -7,6 +7,10 @@
 # Inside a session (scripts/wine-session.sh) it uses that session's prefix,
 # display and wineserver. Outside one it starts a session for this program
 # alone, so `ctest` works without the wrapper, only slower.
+#
+# The session's prefix names "shell" as the default desktop of every program
+# started from Linux, and the session's Explorer owns that desktop, so the
+# program's windows land beside the task bar and the notification area.
 set -euo pipefail
 
 if [ $# -eq 0 ]; then
@@ -17,9 +21,37 @@ if [ "${QF_WINE_SESSION:-}" != 1 ] || [ ! -d "${WINEPREFIX:-}" ]; then
   exec "$(dirname "${BASH_SOURCE[0]}")/wine-session.sh" "${BASH_SOURCE[0]}" "$@"
 fi
 
-# The session's prefix names "shell" as the default desktop of every program
-# started from Linux, and its Explorer owns that desktop: the program's
-# windows land beside the task bar and the notification area. A desktop given
-# for this program alone in the registry would override that; the session
-# never sets one.
-exec wine "$@"
+# Processes the program starts (Explorer windows, a Notepad with help text)
+# inherit its output. Were that our pipe, whoever reads it (ctest) would wait
+# for them until they end. So the program writes to files, and tail relays
+# them as they grow and stops when the program has ended.
+logs=$(mktemp -d "${TMPDIR:-/tmp}/wine-exec.XXXXXX")
+program=""
+relays=()
+finish() {
+  local status=$?
+  trap - EXIT INT TERM HUP
+  if [ -n "$program" ] && kill -0 "$program" 2>/dev/null; then kill "$program" 2>/dev/null || true; fi
+  ((${#relays[@]})) && wait "${relays[@]}" 2>/dev/null || true
+  rm -rf "$logs"
+  exit "$status"
+}
+trap finish EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+: >"$logs/out"
+: >"$logs/err"
+wine "$@" <&0 >"$logs/out" 2>"$logs/err" &
+program=$!
+tail -q -s 0.1 --pid="$program" -n +1 -f "$logs/out" &
+relays+=($!)
+tail -q -s 0.1 --pid="$program" -n +1 -f "$logs/err" >&2 &
+relays+=($!)
+set +e
+wait "$program"
+status=$?
+set -e
+program=""
+exit "$status"

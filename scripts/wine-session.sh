@@ -28,6 +28,8 @@ if [ $# -eq 0 ]; then
 fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# CMD gets our standard input; make sure there is one (cron, `<&-`).
+if ! { true <&0; } 2>/dev/null; then exec </dev/null; fi
 wine_dir=${QF_WINE_DIR:-$root/build/wine}
 desktop_size=1024x768
 
@@ -151,7 +153,7 @@ copy_pristine() {
   local from=$wine_dir/pristine to=$1 big=(drive_c/windows/system32 drive_c/windows/syswow64 drive_c/windows/winsxs)
   local excludes=() dir
   for dir in "${big[@]}"; do excludes+=(--exclude="./$dir"); done
-  tar -C "$from" "${excludes[@]}" -cf - . | tar -C "$to" -xf -
+  tar -C "$from" "${excludes[@]}" --exclude=./.qf-stamp -cf - . | tar -C "$to" -xf -
   for dir in "${big[@]}"; do
     [ -d "$from/$dir" ] && cp -al "$from/$dir" "$to/$dir"
   done
@@ -160,7 +162,8 @@ copy_pristine() {
 # True while process $1 runs (a zombie has ended).
 alive() {
   local state
-  state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
+  # The name in field 2 may hold spaces; the state follows its ")".
+  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1) || return 1
   [ -n "$state" ] && [ "$state" != Z ]
 }
 
@@ -182,12 +185,19 @@ remove_dead_sessions() {
 
 prefix=""
 xvfb_pid=""
+cmd_pid=""
 teardown() {
   local status=$?
   trap - EXIT INT TERM HUP
+  if [ -n "$cmd_pid" ] && alive "$cmd_pid"; then
+    kill -TERM "$cmd_pid" 2>/dev/null || true
+  fi
   if [ -n "$prefix" ] && [ -d "$prefix" ]; then
     WINEPREFIX=$prefix timeout 10 wineserver -k 2>/dev/null || true
     WINEPREFIX=$prefix timeout 10 wineserver -w 2>/dev/null || true
+  fi
+  if [ -n "$cmd_pid" ]; then
+    wait_for 5 eval '! alive "$cmd_pid"' || kill -KILL "$cmd_pid" 2>/dev/null || true
   fi
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
@@ -287,8 +297,15 @@ taskbar_shown() {
 wait_for 30 taskbar_shown || die "the Wine desktop did not come up (see $work/explorer.log)"
 
 export QF_WINE_SESSION=1
+# CMD runs as a child we wait for, so that Ctrl-C or a TERM ends the session
+# at once even when CMD ignores them (a Wine GUI program does). A background
+# job would ignore SIGINT; env gives it back its default, so CMD sees Ctrl-C
+# from the terminal as well.
+env --default-signal=INT,QUIT "$@" <&0 &
+cmd_pid=$!
 set +e
-"$@"
+wait "$cmd_pid"
 status=$?
 set -e
+cmd_pid=""
 exit "$status"
