@@ -155,7 +155,7 @@ copy_pristine() {
   for dir in "${big[@]}"; do excludes+=(--exclude="./$dir"); done
   tar -C "$from" "${excludes[@]}" --exclude=./.qf-stamp -cf - . | tar -C "$to" -xf -
   for dir in "${big[@]}"; do
-    [ -d "$from/$dir" ] && cp -al "$from/$dir" "$to/$dir"
+    if [ -d "$from/$dir" ]; then cp -al "$from/$dir" "$to/$dir" 2>/dev/null || cp -a "$from/$dir" "$to/$dir"; fi
   done
 }
 

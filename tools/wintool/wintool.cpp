@@ -18,114 +18,122 @@
 namespace {
 
 std::string utf8(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
-                      nullptr, nullptr);
-  return out;
+    if (text.empty()) return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
+                        nullptr, nullptr);
+    return out;
 }
 
 // WriteFile keeps the bytes as they are; the CRT would convert them.
 void write(HANDLE to, const std::string& text) {
-  DWORD written = 0;
-  WriteFile(to, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    DWORD written = 0;
+    WriteFile(to, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
 }
 
-void out(const std::wstring& text) { write(GetStdHandle(STD_OUTPUT_HANDLE), utf8(text)); }
-void err(const std::wstring& text) { write(GetStdHandle(STD_ERROR_HANDLE), utf8(text)); }
+void out(const std::wstring& text) {
+    write(GetStdHandle(STD_OUTPUT_HANDLE), utf8(text));
+}
+void err(const std::wstring& text) {
+    write(GetStdHandle(STD_ERROR_HANDLE), utf8(text));
+}
 
 std::wstring class_of(HWND window) {
-  wchar_t name[256] = {};
-  GetClassNameW(window, name, 256);
-  return name;
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
 }
 
 std::wstring title_of(HWND window) {
-  std::wstring title(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  title.resize(static_cast<size_t>(GetWindowTextW(window, title.data(), static_cast<int>(title.size()))));
-  return title;
+    std::wstring title(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    title.resize(
+        static_cast<size_t>(GetWindowTextW(window, title.data(), static_cast<int>(title.size()))));
+    return title;
 }
 
 std::vector<HWND> top_level_windows() {
-  std::vector<HWND> windows;
-  EnumWindows(
-      [](HWND window, LPARAM list) -> BOOL {
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&windows));
-  return windows;
+    std::vector<HWND> windows;
+    EnumWindows(
+        [](HWND window, LPARAM list) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
 }
 
 std::vector<HWND> windows_of_class(const std::wstring& name) {
-  std::vector<HWND> found;
-  for (HWND window : top_level_windows()) {
-    if (class_of(window) == name) found.push_back(window);
-  }
-  return found;
+    std::vector<HWND> found;
+    for (HWND window : top_level_windows()) {
+        if (class_of(window) == name) found.push_back(window);
+    }
+    return found;
 }
 
 int usage() {
-  err(L"usage: wintool restore CLASS [TITLE] | close CLASS | wait CLASS SECONDS | list\n");
-  return 2;
+    err(L"usage: wintool restore CLASS [TITLE] | close CLASS | wait CLASS SECONDS | list\n");
+    return 2;
 }
 
 int list() {
-  for (HWND window : top_level_windows()) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    out(class_of(window) + L"\t" + title_of(window) + L"\t" +
-        (IsWindowVisible(window) ? L"1" : L"0") + L"\t" + std::to_wstring(rect.left) + L"," +
-        std::to_wstring(rect.top) + L"," + std::to_wstring(rect.right) + L"," +
-        std::to_wstring(rect.bottom) + L"\n");
-  }
-  return 0;
+    for (HWND window : top_level_windows()) {
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        out(class_of(window) + L"\t" + title_of(window) + L"\t" +
+            (IsWindowVisible(window) ? L"1" : L"0") + L"\t" + std::to_wstring(rect.left) + L"," +
+            std::to_wstring(rect.top) + L"," + std::to_wstring(rect.right) + L"," +
+            std::to_wstring(rect.bottom) + L"\n");
+    }
+    return 0;
 }
 
 int restore(const wchar_t* class_name, const wchar_t* title) {
-  HWND window = FindWindowW(class_name, title);
-  if (!window) {
-    err(std::wstring(L"wintool: no window of class ") + class_name + L"\n");
-    return 1;
-  }
-  ShowWindow(window, SW_RESTORE);
-  SetForegroundWindow(window);
-  return 0;
+    HWND window = FindWindowW(class_name, title);
+    if (!window) {
+        err(std::wstring(L"wintool: no window of class ") + class_name +
+            (title ? std::wstring(L" titled ") + title : std::wstring()) + L"\n");
+        return 1;
+    }
+    ShowWindow(window, SW_RESTORE);
+    SetForegroundWindow(window);
+    return 0;
 }
 
 int close(const wchar_t* class_name) {
-  const std::vector<HWND> windows = windows_of_class(class_name);
-  if (windows.empty()) {
-    err(std::wstring(L"wintool: no window of class ") + class_name + L"\n");
-    return 1;
-  }
-  for (HWND window : windows) PostMessageW(window, WM_CLOSE, 0, 0);
-  return 0;
+    const std::vector<HWND> windows = windows_of_class(class_name);
+    if (windows.empty()) {
+        err(std::wstring(L"wintool: no window of class ") + class_name + L"\n");
+        return 1;
+    }
+    for (HWND window : windows)
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    return 0;
 }
 
 int wait(const wchar_t* class_name, const wchar_t* seconds_text) {
-  wchar_t* end = nullptr;
-  const double seconds = std::wcstod(seconds_text, &end);
-  if (end == seconds_text || *end != L'\0' || !(seconds >= 0)) return usage();
-  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000);
-  for (;;) {
-    if (FindWindowW(class_name, nullptr)) return 0;
-    if (GetTickCount64() >= deadline) break;
-    Sleep(100);
-  }
-  err(std::wstring(L"wintool: timed out waiting for ") + class_name + L"\n");
-  return 1;
+    wchar_t* end = nullptr;
+    const double seconds = std::wcstod(seconds_text, &end);
+    if (end == seconds_text || *end != L'\0' || !(seconds >= 0)) return usage();
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000);
+    for (;;) {
+        if (FindWindowW(class_name, nullptr)) return 0;
+        if (GetTickCount64() >= deadline) break;
+        Sleep(100);
+    }
+    err(std::wstring(L"wintool: timed out waiting for ") + class_name + L"\n");
+    return 1;
 }
 
-}  // namespace
+} // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  const std::wstring command = argc > 1 ? argv[1] : L"";
-  if (command == L"list" && argc == 2) return list();
-  if (command == L"restore" && (argc == 3 || argc == 4)) return restore(argv[2], argc == 4 ? argv[3] : nullptr);
-  if (command == L"close" && argc == 3) return close(argv[2]);
-  if (command == L"wait" && argc == 4) return wait(argv[2], argv[3]);
-  return usage();
+    const std::wstring command = argc > 1 ? argv[1] : L"";
+    if (command == L"list" && argc == 2) return list();
+    if (command == L"restore" && (argc == 3 || argc == 4))
+        return restore(argv[2], argc == 4 ? argv[3] : nullptr);
+    if (command == L"close" && argc == 3) return close(argv[2]);
+    if (command == L"wait" && argc == 4) return wait(argv[2], argv[3]);
+    return usage();
 }
