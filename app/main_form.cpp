@@ -64,10 +64,10 @@ void TForm1::CreateComponents() {
     auto on = [this](void (TForm1::*handler)()) { return [this, handler] { (this->*handler)(); }; };
     ToolBar1.Create(form, ImageList2.Handle(), 63, 37, 8,
                     {{"ToolButton5", L"保存", L"保存", 4, on(&TForm1::menusaveClick)},
-                     {"ToolButton1", L"添加", L"添加目录", 0, {}},
-                     {"ToolButton2", L"修改", L"修改当前路径", 1, {}},
-                     {"ToolButton3", L"批量打开", L"批量打开文件夹", 2, {}},
-                     {"ToolButton4", L"删除", L"单项删除", 3, {}}});
+                     {"ToolButton1", L"添加", L"添加目录", 0, on(&TForm1::tianjiamuluClick)},
+                     {"ToolButton2", L"修改", L"修改当前路径", 1, on(&TForm1::xiugailujinClick)},
+                     {"ToolButton3", L"批量打开", L"批量打开文件夹", 2, on(&TForm1::piliangdakaiClick)},
+                     {"ToolButton4", L"删除", L"单项删除", 3, on(&TForm1::N28Click)}});
     ToolBar1.SetFont(toolBarFont_.Get());
     SendMessageW(ToolBar1.Hwnd(), TB_SETBUTTONSIZE, 0, MAKELPARAM(63, 37));
     SendMessageW(ToolBar1.Hwnd(), TB_AUTOSIZE, 0, 0);
@@ -85,7 +85,7 @@ void TForm1::CreateComponents() {
                   panel2Height - 2 * kBevel);
     Button2.Create(Panel3.Hwnd(), L"清除", 29, 13, 52, 28);
     Button2.SetFont(buttonFont_.Get());
-    Button2.onClick = [this] { Memo1.Clear(); };
+    Button2.onClick = on(&TForm1::Button2Click);
     Hints.Set(Button2.Hwnd(), L"清空编辑框");
 
     Panel4.Create(form, kPanel4Left, kPanel1Top, kPanel4Width, kPanel4Height);
@@ -97,13 +97,23 @@ void TForm1::CreateComponents() {
     Hints.Set(BitBtn1.Hwnd(), L"部分删除_保留勾");
     BitBtn3.Create(Panel4.Hwnd(), bitBtn3Icon_.Get(), 8, 154, 25, 49);
     Hints.Set(BitBtn3.Hwnd(), L"全部删除");
+    BitBtn1.onClick = on(&TForm1::N27Click);
+    BitBtn3.onClick = on(&TForm1::qinkongliebiaoClick);
 
     view_.Attach(&list_, &CheckListBox1, popupMenu2_.Get(), &state_.firstMirrorIndex, &commands_,
                  [this](UINT id) { mytuopanClick(id); });
     list_.SetObserver(&view_);
     CheckListBox1.onToggleRequest = [this](int i) {
         list_.SetChecked(static_cast<size_t>(i), !list_.At(static_cast<size_t>(i)).checked);
+        CheckListBox1ClickCheck();
     };
+    CheckListBox1.onSelect = on(&TForm1::CheckListBox1Click);
+    CheckListBox1.onDblClick = on(&TForm1::CheckListBox1DblClick);
+    CheckListBox1.onKeyDown = [this](WPARAM key) { CheckListBox1KeyDown(key); };
+    CheckListBox1.onKeyUp = [this](WPARAM key) { CheckListBox1KeyUp(key); };
+    CheckListBox1.onDragStart = [this](int i) { CheckListBox1StartDrag(i); };
+    CheckListBox1.onDrop = [this](int i) { CheckListBox1DragDrop(i); };
+    CheckListBox1.onDropFiles = [this](const std::vector<std::wstring>& paths) { CheckListBox1DropFiles(paths); };
 }
 
 void TForm1::ComputePaths() {
@@ -138,8 +148,7 @@ void TForm1::FormCreate() {
     s.lastChosenFolder.clear();
     s.closing = false;
     s.firstMirrorIndex = tk::MenuPositionOf(PopupMenu2(), commands_.IdOf("lastmenu")) + 1;
-    s.rangeCheckAnchor = 0;
-    s.shiftHeld = false;
+    rangeCheck_.Reset();
     s.trayIconWanted = true;
     s.listLineLimit = 3000;
     s.starting = true;

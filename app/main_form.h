@@ -2,6 +2,7 @@
 // The main window: the folder list with its tool bar, menus and message area.
 #include "app/folder_list_view.h"
 #include "app/model/folder_list.h"
+#include "app/model/list_edit.h"
 #include "app/model/main_layout.h"
 #include "app/services.h"
 #include "app/window_state.h"
@@ -69,9 +70,44 @@ public:
     void bianjidangqClick() { bianjidangqianClick(); }
     void xiansiwenjianminClick();
 
+    // List editing.
+    void mu_quanzeClick();
+    void mu_fanzeClick();
+    void N55Click();
+    void N28Click();
+    void N27Click();
+    void qinkongliebiaoClick();
+    void N42Click();
+    void CheckListBox1Click();
+    void CheckListBox1ClickCheck();
+    void CheckListBox1KeyDown(WPARAM key);
+    void CheckListBox1KeyUp(WPARAM key);
+    void CheckListBox1StartDrag(int indexAtPointer);
+    void CheckListBox1DragDrop(int targetIndex);
+    void Button2Click();
+    const RangeCheck& RangeChecking() const { return rangeCheck_; }
+
+    // Opening folders.
+    void CheckListBox1DblClick();
+    void mytuopanClick(UINT itemId);
+    void piliangdakaiClick();
+
+    // Adding and changing entries.
+    void tianjiamuluClick();
+    void zenjiamuluziClick();
+    void xiugailujinClick();
+    void w1Click();
+    void N65Click();
+    void N3Click();
+    void N11Click();
+    void N13Click();
+    void N16Click();
+    void N22Click();
+    void getxitonglujin();
+    void CheckListBox1DropFiles(const std::vector<std::wstring>& paths);
+
     // Steps and commands that later parts of the program fill in.
     void cuangtisuofangClick() {}
-    void getxitonglujin() {}
     void duruseziClick() {}
     void wodesujuhedongtaiClick() {}
     void qidongduruzuceClick() {}
@@ -79,7 +115,6 @@ public:
     void huanpifuClick() {}
     void xiansituopanClick() {}
     void mu_savesuxinClick() {}
-    void mytuopanClick(UINT /*itemId*/) {}
 
     // Plays a sound file if it exists.
     void PlaySoundFile(const std::wstring& path);
@@ -94,6 +129,13 @@ private:
     MainLayout CurrentLayout() const;
     void ShowInfo(const std::wstring& text);
     void ComputePaths();
+    void ClearHintAndMemo();
+    void OpenEntry(int index, bool minimiseAfter);
+    void AddSpecialFolder(const char* gbkName);
+    bool AddPickedFolder(const std::wstring& folder);
+    void MinimiseApplication();
+    std::wstring pickedFolder_;
+    RangeCheck rangeCheck_;
 
     FormServices services_;
     WindowState state_;

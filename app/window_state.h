@@ -17,14 +17,12 @@ struct WindowState {
     std::wstring saveFile;        // file that Save writes to
     std::string currentEntryText; // GBK
     std::wstring lastChosenFolder;
-    std::wstring specialFolders[5];
+    std::wstring specialFolders[5]; // in the order of SpecialFolder
 
     int firstMirrorIndex = 6;
     int trayColumnOffset = 2;
     int trayRowsPerColumn = 0;
     int listLineLimit = 3000;
-    int rangeCheckAnchor = 0;
-    bool shiftHeld = false;
     int dragSource = -1, dropTarget = -1;
 
     int rightMargin = 0, bottomMargin = 0;

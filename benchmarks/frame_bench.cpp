@@ -18,7 +18,8 @@ PixelBuffer MakeStrip() {
         for (int x = 0; x < 128; ++x) {
             const int fx = x % 64;
             const bool border = fx < 8 || fx >= 56 || y < 24 || y >= 56;
-            Pixel p = border ? MakePixel(40 + fx, 60 + y, 120) : MakePixel(200, 200, 190 + (x ^ y) % 8);
+            Pixel p =
+                border ? MakePixel(40 + fx, 60 + y, 120) : MakePixel(200, 200, 190 + (x ^ y) % 8);
             if ((fx < 3 || fx >= 61) && (y < 3 || y >= 61)) p = kMagentaPixel;
             strip.Set(x, y, p);
         }
@@ -37,9 +38,15 @@ void NineSlice(benchmark::State& state, bool tile, bool transparent) {
     state.SetItemsProcessed(state.iterations() * 800 * 600);
 }
 
-void BM_NineSliceStretch(benchmark::State& s) { NineSlice(s, false, false); }
-void BM_NineSliceTile(benchmark::State& s) { NineSlice(s, true, false); }
-void BM_NineSliceStretchTransparent(benchmark::State& s) { NineSlice(s, false, true); }
+void BM_NineSliceStretch(benchmark::State& s) {
+    NineSlice(s, false, false);
+}
+void BM_NineSliceTile(benchmark::State& s) {
+    NineSlice(s, true, false);
+}
+void BM_NineSliceStretchTransparent(benchmark::State& s) {
+    NineSlice(s, false, true);
+}
 
 // For scale: filling the same buffer with one colour.
 void BM_FillBaseline(benchmark::State& state) {

@@ -50,15 +50,15 @@ void AppendPixels(Bytes& out, size_t size, Lcg& lcg) {
     }
 }
 
-// 1 MiB of alternating text and pixel blocks.
-Bytes MixedData() {
+// Alternating text and pixel blocks.
+Bytes MixedData(size_t size = 1u << 20) {
     Lcg lcg(12345);
     Bytes out;
-    while (out.size() < (1u << 20)) {
+    while (out.size() < size) {
         AppendText(out, 16 * 1024, lcg);
         AppendPixels(out, 16 * 1024, lcg);
     }
-    out.resize(1u << 20);
+    out.resize(size);
     return out;
 }
 
@@ -115,6 +115,10 @@ void BM_DecodeRepetitive3MiB(benchmark::State& state) {
 void BM_CopyMixed1MiB(benchmark::State& state) {
     Copy(state, MixedData());
 }
+// A small skin: the start of a stream, while all counts are low, weighs more.
+void BM_DecodeMixed64KiB(benchmark::State& state) {
+    Decode(state, MixedData(64 * 1024));
+}
 void BM_CopyRepetitive3MiB(benchmark::State& state) {
     Copy(state, RepetitiveData());
 }
@@ -131,6 +135,7 @@ void BM_EncodeMixed1MiB(benchmark::State& state) {
 
 BENCHMARK(BM_DecodeMixed1MiB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyMixed1MiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeMixed64KiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeRepetitive3MiB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyRepetitive3MiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeMixed1MiB)->Unit(benchmark::kMillisecond);

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Drawing parameters from the input's last bytes (signed, so margins and rectangles
     // may be negative or inverted).
     std::int8_t p[12] = {};
-    for (std::size_t i = 0; i < 12 && i < size; ++i) p[i] = static_cast<std::int8_t>(data[size - 1 - i]);
+    for (std::size_t i = 0; i < 12 && i < size; ++i)
+        p[i] = static_cast<std::int8_t>(data[size - 1 - i]);
     const Margins margins{p[0], p[1], p[2], p[3]};
     const Rect target{p[4], p[5], p[4] + p[6], p[5] + p[7]};
     const int frames = p[8] % 8, frame = p[9] % 8;
@@ -42,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DrawFrameCentred(dst, target, image, transparent, frames, frame, clip);
     TransparentCopy(dst, target, image);
     if (image.Width() <= 256 && image.Height() <= 256) {
-        PixelBuffer built = BuildNineSlice(p[6] & 0x3F, p[7] & 0x3F, image, margins, vertical,
-                                           tile, frames, frame);
+        PixelBuffer built =
+            BuildNineSlice(p[6] & 0x3F, p[7] & 0x3F, image, margins, vertical, tile, frames, frame);
         (void)RegionFromBitmap(built, p[0], p[1]);
         (void)RegionFromBitmap(image, 0, 0, kMagenta, p[2], p[3], p[4]);
         PixelBuffer turned = RotateLeft(image);

@@ -220,15 +220,14 @@ def reference_window(active):
                     c.put(x, y, MAGENTA)
                 elif edge(x, y):
                     c.put(x, y, outline)
-    # Soften the inner side of the top arcs with the highlight colour.
+    # The highlight line follows the top arcs on their inner side.
+    arc = outline_of(rounded_mask(w, h, CORNER, 'tl tr'), w, h)
     for y in range(1, CORNER):
         for x in range(1, CORNER):
             for xx in (x, w - 1 - x):
-                if c.get(xx, y) not in (MAGENTA, outline):
-                    ins = rounded_mask(w, h, CORNER, 'tl tr')
-                    edge = outline_of(ins, w, h)
-                    if any(edge(nx, ny) for nx, ny in ((xx - 1, y), (xx + 1, y), (xx, y - 1))):
-                        c.put(xx, y, WHITE)
+                if c.get(xx, y) not in (MAGENTA, outline) and any(
+                        arc(nx, ny) for nx, ny in ((xx - 1, y), (xx + 1, y), (xx, y - 1))):
+                    c.put(xx, y, WHITE)
     return c
 
 
@@ -467,7 +466,7 @@ ARROWS = {
 }
 
 
-def arrow_cell(size, direction, state, vertical_bar):
+def arrow_cell(size, direction, state):
     """A scroll bar arrow button; state 0 normal, 1 hot, 2 pressed, 3 disabled."""
     looks = [((178, 206, 144), (252, 254, 248), (230, 242, 214), WILLOW_DARK),
              ((110, 156, 62), (244, 252, 234), (204, 232, 164), WILLOW_DARK),
@@ -500,16 +499,16 @@ def scrollbar_strip():
     frames = []
     for direction in ('left', 'right', 'up', 'down'):
         for state in range(4):
-            frames.append(arrow_cell(size, direction, state, direction in ('up', 'down')))
+            frames.append(arrow_cell(size, direction, state))
     for vertical in (False, True):
         for state in range(3):
             frames.append(gripper(size, vertical, state))
     grip = Canvas(size, size, (240, 245, 234))
     for i in range(3):
-        for j in range(i + 1):
-            x = 12 - j * 4 + i * 0
+        for j in range(i + 1):   # a triangle of dots in the lower right corner
+            x = 12 - j * 4
             y = 12 - (i - j) * 4
-            grip.fill(x - i * 0, y, x + 2, y + 2, (150, 186, 110))
+            grip.fill(x, y, x + 2, y + 2, (150, 186, 110))
     frames.append(grip)
     return strip(frames)
 
@@ -559,11 +558,11 @@ def menu_bar():
 
 def menu_item():
     """Five 40 x 20 frames: 1 normal, 2 separator, 3 disabled, 4 selected, 5 spare."""
-    frames = []
     normal = Canvas(40, 20)                       # fully transparent
     separator = Canvas(40, 20)
-    separator.hline(28, 38, 15, (200, 220, 176))
-    separator.hline(28, 38, 16, WHITE)
+    # Painters use the bottom rows of this frame, as high as the separator item.
+    separator.hline(1, 39, 15, (200, 220, 176))
+    separator.hline(1, 39, 16, WHITE)
     disabled = Canvas(40, 20)
     selected = rounded_box(40, 20, 3, (132, 176, 84), (240, 249, 228), (206, 232, 170),
                            (250, 254, 244))
@@ -799,8 +798,11 @@ def group_box_label():
 
 # ------------------------------------------------------------- the definition
 
+def rgb(colour):
+    return '%d,%d,%d' % colour
+
+
 def definition():
-    rgb = lambda c: '%d,%d,%d' % c  # noqa: E731
     title_shift = 28
     close_x = BORDER + BUTTON_W + 2
     max_x = close_x + BUTTON_W + 1

@@ -3,7 +3,9 @@
 #include "toolkit/application.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace tk {
@@ -20,6 +22,7 @@ void CheckListBox::Create(HWND parent, int x, int y, int w, int h, int itemHeigh
                 WS_EX_CLIENTEDGE, parent, x, y, w, h);
     SendMessageW(Hwnd(), LB_SETITEMHEIGHT, 0, itemHeight);
     SetWindowSubclass(Hwnd(), SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    DragAcceptFiles(Hwnd(), TRUE);
 }
 
 int CheckListBox::Count() const { return static_cast<int>(SendMessageW(Hwnd(), LB_GETCOUNT, 0, 0)); }
@@ -110,6 +113,25 @@ bool CheckListBox::OnDrawItem(DRAWITEMSTRUCT* dis) {
     return true;
 }
 
+int CheckListBox::ItemAt(LPARAM point) const {
+    LRESULT hit = SendMessageW(Hwnd(), LB_ITEMFROMPOINT, 0, point);
+    return HIWORD(hit) != 0 ? -1 : static_cast<int>(LOWORD(hit));
+}
+
+void CheckListBox::DropFiles(HDROP drop) {
+    std::vector<std::wstring> paths;
+    UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        UINT n = DragQueryFileW(drop, i, nullptr, 0);
+        std::wstring path(n + 1, L'\0');
+        DragQueryFileW(drop, i, path.data(), n + 1);
+        path.resize(n);
+        paths.push_back(std::move(path));
+    }
+    DragFinish(drop);
+    if (onDropFiles) onDropFiles(paths);
+}
+
 bool CheckListBox::InCheckBox(LPARAM lp, int* index) const {
     int x = static_cast<short>(LOWORD(lp));
     LRESULT hit = SendMessageW(Hwnd(), LB_ITEMFROMPOINT, 0, lp);
@@ -133,8 +155,50 @@ LRESULT CheckListBox::OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
             RequestToggle(index);
             return r;
         }
+        if (msg == WM_LBUTTONDOWN) {
+            // The press selects; moving past the drag threshold starts a drag.
+            LRESULT r = DefSubclassProc(Hwnd(), msg, wp, lp);
+            dragArmed_ = true;
+            dragging_ = false;
+            dragFrom_ = {static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+            return r;
+        }
         break;
     }
+    case WM_MOUSEMOVE:
+        if (dragArmed_ && (wp & MK_LBUTTON)) {
+            int dx = static_cast<short>(LOWORD(lp)) - dragFrom_.x;
+            int dy = static_cast<short>(HIWORD(lp)) - dragFrom_.y;
+            if (!dragging_ && (std::abs(dx) > GetSystemMetrics(SM_CXDRAG) / 2 ||
+                               std::abs(dy) > GetSystemMetrics(SM_CYDRAG) / 2)) {
+                dragging_ = true;
+                SetCapture(Hwnd());
+                if (onDragStart) onDragStart(ItemAt(lp));
+            }
+            if (dragging_) {
+                SetCursor(LoadCursorW(nullptr, ItemAt(lp) >= 0 ? IDC_ARROW : IDC_NO));
+                return 0; // the selection stays on the dragged item
+            }
+        }
+        break;
+    case WM_LBUTTONUP:
+        if (dragArmed_) {
+            bool dropped = dragging_;
+            dragArmed_ = dragging_ = false;
+            // The list box ends its own capture first: it notifies the
+            // selection change only while it still holds the mouse.
+            LRESULT r = DefSubclassProc(Hwnd(), msg, wp, lp);
+            if (GetCapture() == Hwnd()) ReleaseCapture();
+            if (dropped && onDrop) onDrop(ItemAt(lp));
+            return r;
+        }
+        break;
+    case WM_CAPTURECHANGED:
+        if (dragging_ && reinterpret_cast<HWND>(lp) != Hwnd()) dragArmed_ = dragging_ = false;
+        break;
+    case WM_DROPFILES:
+        DropFiles(reinterpret_cast<HDROP>(wp));
+        return 0;
     case WM_CHAR:
         if (wp == L' ') {
             RequestToggle(Selected());

@@ -5,8 +5,11 @@
 // A click on the box or the space bar asks the owner to toggle the mark.
 #include "toolkit/control.h"
 
+#include <shellapi.h>
+
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tk {
 
@@ -17,6 +20,12 @@ public:
     std::function<void()> onDblClick;
     std::function<void(WPARAM)> onKeyDown;
     std::function<void(WPARAM)> onKeyUp;
+    // Dragging an item within the list: the item under the pointer when the
+    // drag begins (-1 below the last item), then the item under the drop point.
+    std::function<void(int)> onDragStart;
+    std::function<void(int)> onDrop;
+    // Files dropped from another program (Explorer), in the order given.
+    std::function<void(const std::vector<std::wstring>&)> onDropFiles;
 
     ~CheckListBox() override;
     void Create(HWND parent, int x, int y, int w, int h, int itemHeight);
@@ -43,7 +52,11 @@ private:
     LRESULT OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp);
     bool InCheckBox(LPARAM lp, int* index) const;
     void RequestToggle(int index);
+    int ItemAt(LPARAM point) const; // -1 outside every item
+    void DropFiles(HDROP drop);
     int itemHeight_ = 16;
+    bool dragArmed_ = false, dragging_ = false;
+    POINT dragFrom_{};
 };
 
 } // namespace tk

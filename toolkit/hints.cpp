@@ -20,11 +20,13 @@ void Hints::Set(HWND control, const std::wstring& text) {
     ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     ti.hwnd = GetParent(control);
     ti.uId = reinterpret_cast<UINT_PTR>(control);
-    ti.lpszText = const_cast<wchar_t*>(text.c_str());
+    // Asked with no text buffer: the query would copy the old text into it.
+    ti.lpszText = nullptr;
     if (SendMessageW(tip_, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&ti))) {
         ti.lpszText = const_cast<wchar_t*>(text.c_str());
         SendMessageW(tip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&ti));
     } else {
+        ti.lpszText = const_cast<wchar_t*>(text.c_str());
         SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
     }
 }

@@ -1,6 +1,7 @@
 #include "toolkit/prompts.h"
 
 #include <commdlg.h>
+#include <shlobj.h>
 
 #include <vector>
 
@@ -32,6 +33,12 @@ std::optional<std::wstring> RunFileDialog(HWND owner, const FileDialogRequest& r
     return std::wstring(file.data());
 }
 
+// Opens the picker on the initial folder once it is ready.
+int CALLBACK BrowseCallback(HWND dialog, UINT msg, LPARAM, LPARAM initialFolder) {
+    if (msg == BFFM_INITIALIZED) SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, initialFolder);
+    return 0;
+}
+
 } // namespace
 
 SystemPrompts& SystemPrompts::Instance() {
@@ -50,6 +57,25 @@ std::optional<std::wstring> SystemPrompts::OpenFileName(HWND owner, const FileDi
 
 std::optional<std::wstring> SystemPrompts::SaveFileName(HWND owner, const FileDialogRequest& r) {
     return RunFileDialog(owner, r, true);
+}
+
+std::wstring SystemPrompts::BrowseForFolder(const std::wstring& title, const std::wstring& initialFolder) {
+    wchar_t displayName[MAX_PATH] = {};
+    BROWSEINFOW bi{};
+    bi.hwndOwner = nullptr;
+    bi.pszDisplayName = displayName;
+    bi.lpszTitle = title.c_str();
+    bi.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE; // 0x41
+    if (!initialFolder.empty()) {
+        bi.lpfn = BrowseCallback;
+        bi.lParam = reinterpret_cast<LPARAM>(initialFolder.c_str());
+    }
+    PIDLIST_ABSOLUTE item = SHBrowseForFolderW(&bi);
+    if (!item) return {};
+    wchar_t path[MAX_PATH] = {};
+    bool ok = SHGetPathFromIDListW(item, path);
+    CoTaskMemFree(item);
+    return ok ? std::wstring(path) : std::wstring();
 }
 
 } // namespace tk

@@ -22,6 +22,9 @@ public:
                         UINT type) = 0;
     virtual std::optional<std::wstring> OpenFileName(HWND owner, const FileDialogRequest& r) = 0;
     virtual std::optional<std::wstring> SaveFileName(HWND owner, const FileDialogRequest& r) = 0;
+    // The folder picker: the chosen folder's path, or empty on cancel or for
+    // a choice without a file-system path. It opens on `initialFolder`.
+    virtual std::wstring BrowseForFolder(const std::wstring& title, const std::wstring& initialFolder) = 0;
 };
 
 class SystemPrompts : public Prompts {
@@ -31,6 +34,7 @@ public:
                 UINT type) override;
     std::optional<std::wstring> OpenFileName(HWND owner, const FileDialogRequest& r) override;
     std::optional<std::wstring> SaveFileName(HWND owner, const FileDialogRequest& r) override;
+    std::wstring BrowseForFolder(const std::wstring& title, const std::wstring& initialFolder) override;
 };
 
 } // namespace tk

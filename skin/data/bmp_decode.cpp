@@ -66,7 +66,7 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 // What the headers say, checked against the file.
 struct Layout {
     int width = 0;
-    int height = 0;          // rows, always positive
+    int height = 0;             // rows, always positive
     std::int32_t rawHeight = 0; // as stored: negative for top-down rows
     int bpp = 0;
     std::uint32_t compression = kBiRgb;
@@ -144,7 +144,8 @@ BmpError ReadLayout(Bytes file, const BmpLimits& limits, Layout& out) {
         const std::size_t at = h + kInfoHeaderSize;
         if (headerSize == kInfoHeaderSize) tableStart += 12;
         if (file.size() < at + 12) return BmpError::Truncated;
-        for (std::size_t i = 0; i < 3; ++i) out.masks[i] = U32(file, at + 4 * i);
+        for (std::size_t i = 0; i < 3; ++i)
+            out.masks[i] = U32(file, at + 4 * i);
         for (std::uint32_t m : out.masks)
             if (!GoodMask(m, bpp)) return BmpError::BadMasks;
         if ((out.masks[0] & out.masks[1]) || (out.masks[1] & out.masks[2]) ||
@@ -160,9 +161,9 @@ BmpError ReadLayout(Bytes file, const BmpLimits& limits, Layout& out) {
         const std::size_t entrySize = core ? 3 : 4;
         const std::size_t maxEntries = std::size_t{1} << bpp;
         // The core header has no count: its table fills the room before the pixels.
-        std::size_t count = core ? std::min(maxEntries, (offset - tableStart) / entrySize)
-                                 : (clrUsed == 0 ? maxEntries
-                                                 : std::min<std::size_t>(clrUsed, maxEntries));
+        std::size_t count =
+            core ? std::min(maxEntries, (offset - tableStart) / entrySize)
+                 : (clrUsed == 0 ? maxEntries : std::min<std::size_t>(clrUsed, maxEntries));
         if (count == 0 || tableStart + count * entrySize > offset) return BmpError::BadColourTable;
         out.palette.assign(maxEntries, 0);
         for (std::size_t i = 0; i < count; ++i) {
@@ -241,10 +242,13 @@ std::vector<std::uint8_t> Normalise(Bytes file, const Layout& l) {
     Put16(out, 1);
     Put16(out, static_cast<std::uint32_t>(l.bpp));
     Put32(out, l.compression);
-    for (int i = 0; i < 5; ++i) Put32(out, 0);
+    for (int i = 0; i < 5; ++i)
+        Put32(out, 0);
     if (l.compression == kBiBitfields)
-        for (std::uint32_t m : l.masks) Put32(out, m);
-    for (Pixel p : l.palette) Put32(out, p); // B, G, R, 0 in memory order
+        for (std::uint32_t m : l.masks)
+            Put32(out, m);
+    for (Pixel p : l.palette)
+        Put32(out, p); // B, G, R, 0 in memory order
     const auto* pixels = file.data() + l.dataOffset;
     out.insert(out.end(), pixels, pixels + pixelBytes);
     return out;
@@ -254,16 +258,26 @@ std::vector<std::uint8_t> Normalise(Bytes file, const Layout& l) {
 
 const char* BmpErrorText(BmpError error) {
     switch (error) {
-    case BmpError::None: return "no error";
-    case BmpError::NotBmp: return "not a BMP file";
-    case BmpError::UnsupportedHeader: return "unsupported BMP header";
-    case BmpError::BadDimensions: return "bad BMP dimensions";
-    case BmpError::TooLarge: return "BMP image too large";
-    case BmpError::UnsupportedFormat: return "unsupported BMP pixel format";
-    case BmpError::BadColourTable: return "bad BMP colour table";
-    case BmpError::BadMasks: return "bad BMP colour masks";
-    case BmpError::BadOffset: return "bad BMP pixel data offset";
-    case BmpError::Truncated: return "truncated BMP file";
+    case BmpError::None:
+        return "no error";
+    case BmpError::NotBmp:
+        return "not a BMP file";
+    case BmpError::UnsupportedHeader:
+        return "unsupported BMP header";
+    case BmpError::BadDimensions:
+        return "bad BMP dimensions";
+    case BmpError::TooLarge:
+        return "BMP image too large";
+    case BmpError::UnsupportedFormat:
+        return "unsupported BMP pixel format";
+    case BmpError::BadColourTable:
+        return "bad BMP colour table";
+    case BmpError::BadMasks:
+        return "bad BMP colour masks";
+    case BmpError::BadOffset:
+        return "bad BMP pixel data offset";
+    case BmpError::Truncated:
+        return "truncated BMP file";
     }
     return "unknown BMP error";
 }
@@ -287,8 +301,8 @@ BmpDecodeResult DecodeBmp(Bytes file, const BmpLimits& limits) {
         return result;
     }
     int w = 0, h = 0, channels = 0;
-    stbi_uc* rgb = stbi_load_from_memory(plain.data(), static_cast<int>(plain.size()), &w, &h,
-                                         &channels, 3);
+    stbi_uc* rgb =
+        stbi_load_from_memory(plain.data(), static_cast<int>(plain.size()), &w, &h, &channels, 3);
     if (rgb == nullptr || w != layout.width || h != layout.height) {
         // The checks above leave stb nothing to refuse; kept as a guard.
         stbi_image_free(rgb);
@@ -298,7 +312,8 @@ BmpDecodeResult DecodeBmp(Bytes file, const BmpLimits& limits) {
     const stbi_uc* s = rgb;
     for (int y = 0; y < h; ++y) {
         Pixel* row = image.RowUnchecked(y);
-        for (int x = 0; x < w; ++x, s += 3) row[x] = MakePixel(s[0], s[1], s[2]);
+        for (int x = 0; x < w; ++x, s += 3)
+            row[x] = MakePixel(s[0], s[1], s[2]);
     }
     stbi_image_free(rgb);
     result.image = std::move(image);

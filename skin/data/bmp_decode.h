@@ -28,18 +28,18 @@ namespace skin {
 
 enum class BmpError {
     None,
-    NotBmp,             // no "BM" signature or shorter than the file and info headers
-    UnsupportedHeader,  // an info header size other than 12, 40, 52, 56, 108, 124
-    BadDimensions,      // zero or negative width, zero height, planes other than 1
-    TooLarge,           // wider or higher than PixelBuffer::kMaxDimension, or over the limit
-    UnsupportedFormat,  // bit count / compression pair not in the list above (JPEG, PNG, ...)
-    BadColourTable,     // colour table missing or running past the pixel data
-    BadMasks,           // BI_BITFIELDS masks that are empty, equal or wider than 8 bits
-    BadOffset,          // the pixel data offset points into the headers or past the file
-    Truncated,          // the file ends before the pixel data does
+    NotBmp,            // no "BM" signature or shorter than the file and info headers
+    UnsupportedHeader, // an info header size other than 12, 40, 52, 56, 108, 124
+    BadDimensions,     // zero or negative width, zero height, planes other than 1
+    TooLarge,          // wider or higher than PixelBuffer::kMaxDimension, or over the limit
+    UnsupportedFormat, // bit count / compression pair not in the list above (JPEG, PNG, ...)
+    BadColourTable,    // colour table missing or running past the pixel data
+    BadMasks,          // BI_BITFIELDS masks empty, overlapping, split or over 8 bits
+    BadOffset,         // the pixel data offset points into the headers or past the file
+    Truncated,         // the file ends before the pixel data does
 };
 
-// A short English text for messages and tools ("truncated pixel data", ...).
+// A short English text for messages and tools ("truncated BMP file", ...).
 const char* BmpErrorText(BmpError error);
 
 struct BmpLimits {
@@ -50,7 +50,7 @@ struct BmpLimits {
 };
 
 struct BmpDecodeResult {
-    PixelBuffer image;                  // empty on failure
+    PixelBuffer image; // empty on failure
     BmpError error = BmpError::None;
     bool ok() const { return error == BmpError::None; }
 };

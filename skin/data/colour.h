@@ -18,11 +18,19 @@ constexpr Colour kMagenta = 0xFF00FFu;
 constexpr Colour MakeColour(int r, int g, int b) {
     return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int ColourRed(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr int ColourGreen(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int ColourBlue(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int ColourRed(Colour c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int ColourGreen(Colour c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int ColourBlue(Colour c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
-constexpr bool IsSystemColour(Colour c) { return (c & 0x80000000u) != 0; }
+constexpr bool IsSystemColour(Colour c) {
+    return (c & 0x80000000u) != 0;
+}
 // The colour number of system colour `index` (kSysButtonFace -> 0xFF00000F).
 constexpr Colour SystemColour(int index) {
     return 0xFF000000u | (static_cast<Colour>(index) & 0xFFu);

@@ -23,7 +23,7 @@ Rect MakeRect(i64 left, i64 top, i64 right, i64 bottom) {
 // The target and everything needed to place pieces in it.
 struct Placement {
     Rect target;
-    Rect frame; // in strip coordinates
+    Rect frame;         // in strip coordinates
     i64 w = 0, h = 0;   // target extent
     i64 fw = 0, fh = 0; // frame extent
     std::optional<Rect> clip;
@@ -84,9 +84,18 @@ void Tile(PixelBuffer& dst, const Placement& p, const Rect& area, i64 originX, i
         const Pixel* s = strip.RowUnchecked(static_cast<int>(srcRect.top + sy)) + srcRect.left;
         Pixel* d = dst.RowUnchecked(y);
         i64 sx = (to.left - originX) % sw;
+        if (!key) { // whole runs of the tile row
+            for (int x = to.left; x < to.right;) {
+                const int n = static_cast<int>(std::min<i64>(sw - sx, to.right - x));
+                std::copy(s + sx, s + sx + n, d + x);
+                x += n;
+                sx = 0;
+            }
+            continue;
+        }
         for (int x = to.left; x < to.right; ++x) {
             const Pixel v = s[sx];
-            if (!key || (v & kRgbMask) != keyRgb) d[x] = v;
+            if ((v & kRgbMask) != keyRgb) d[x] = v;
             if (++sx == sw) sx = 0;
         }
     }

@@ -37,7 +37,8 @@ std::vector<Colour> MakeGradientTable(int n, Colour c1, Colour c2) {
     std::vector<Colour> table;
     if (n < 1) return table;
     table.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) table[static_cast<std::size_t>(i)] = GradientEntry(i, n, c1, c2);
+    for (int i = 0; i < n; ++i)
+        table[static_cast<std::size_t>(i)] = GradientEntry(i, n, c1, c2);
     return table;
 }
 

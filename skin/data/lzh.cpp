@@ -85,11 +85,8 @@ class HuffmanTree {
         int c = prnt_[symbol + T];
         do {
             const unsigned k = ++freq_[c];
-            int l = c + 1;
-            if (k > freq_[l]) {
-                while (k > freq_[++l]) {
-                }
-                --l;
+            if (k > freq_[c + 1]) {
+                const int l = LastBelow(c + 1, k);
                 freq_[c] = freq_[l];
                 freq_[l] = k;
 
@@ -109,6 +106,33 @@ class HuffmanTree {
     }
 
   private:
+    // The last position from `from` on whose count is below `k`, knowing that
+    // freq_[from] is. Counts ascend with position (the sentinel at T is the
+    // largest). Runs of equal counts are mostly short, so a few steps are
+    // taken one by one; while all counts are still small, at the start of a
+    // stream, a run spans hundreds of nodes and is crossed by doubling steps
+    // and a binary search.
+    int LastBelow(int from, unsigned k) const {
+        for (int l = from + 1; l <= from + 8; ++l) {
+            if (freq_[l] >= k) return l - 1;
+        }
+        int low = from + 8; // freq_[low] < k; from + 8 < T as freq_[T] >= k
+        int high = low + 1;
+        for (int step = 2; freq_[high] < k; step *= 2) {
+            low = high;
+            high = std::min(low + step, T);
+        }
+        while (high - low > 1) { // freq_[low] < k <= freq_[high]
+            const int mid = (low + high) / 2;
+            if (freq_[mid] < k) {
+                low = mid;
+            } else {
+                high = mid;
+            }
+        }
+        return low;
+    }
+
     // Halves every leaf count (rounding up) and rebuilds the inner nodes by
     // sorted insertion, as the format defines; the codes change with it.
     void Rebuild() {

@@ -100,7 +100,9 @@ const Pixel* PixelBuffer::Row(int y) const {
     return RowUnchecked(y);
 }
 
-void PixelBuffer::Fill(Pixel value) { FillRect(Bounds(), value); }
+void PixelBuffer::Fill(Pixel value) {
+    FillRect(Bounds(), value);
+}
 
 void PixelBuffer::FillRect(const Rect& rect, Pixel value, const std::optional<Rect>& clip) {
     Rect r = rect.Intersect(Bounds());
@@ -115,8 +117,7 @@ PixelBuffer PixelBuffer::Copy(const Rect& rect) const {
     if (r.IsEmpty()) return PixelBuffer();
     PixelBuffer out(r.right - r.left, r.bottom - r.top);
     for (int y = r.top; y < r.bottom; ++y)
-        std::copy(RowUnchecked(y) + r.left, RowUnchecked(y) + r.right,
-                  out.RowUnchecked(y - r.top));
+        std::copy(RowUnchecked(y) + r.left, RowUnchecked(y) + r.right, out.RowUnchecked(y - r.top));
     return out;
 }
 

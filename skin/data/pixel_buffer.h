@@ -24,10 +24,18 @@ constexpr Pixel kMagentaPixel = 0x00FF00FFu;
 constexpr Pixel MakePixel(int r, int g, int b) {
     return static_cast<Pixel>(((r & 0xFF) << 16) | ((g & 0xFF) << 8) | (b & 0xFF));
 }
-constexpr int PixelRed(Pixel p) { return static_cast<int>((p >> 16) & 0xFF); }
-constexpr int PixelGreen(Pixel p) { return static_cast<int>((p >> 8) & 0xFF); }
-constexpr int PixelBlue(Pixel p) { return static_cast<int>(p & 0xFF); }
-constexpr bool SameRgb(Pixel a, Pixel b) { return ((a ^ b) & kRgbMask) == 0; }
+constexpr int PixelRed(Pixel p) {
+    return static_cast<int>((p >> 16) & 0xFF);
+}
+constexpr int PixelGreen(Pixel p) {
+    return static_cast<int>((p >> 8) & 0xFF);
+}
+constexpr int PixelBlue(Pixel p) {
+    return static_cast<int>(p & 0xFF);
+}
+constexpr bool SameRgb(Pixel a, Pixel b) {
+    return ((a ^ b) & kRgbMask) == 0;
+}
 
 // Conversions between pixels and plain colour numbers (0x00BBGGRR). A system colour must be
 // resolved first (ResolveColour in colour.h); its top byte is dropped here.

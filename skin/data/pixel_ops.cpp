@@ -34,7 +34,8 @@ PixelBuffer RotateLeft(const PixelBuffer& bitmap) {
     PixelBuffer out(h, w);
     for (int y = 0; y < w; ++y) {
         Pixel* row = out.RowUnchecked(y);
-        for (int x = 0; x < h; ++x) row[x] = bitmap.RowUnchecked(x)[w - 1 - y];
+        for (int x = 0; x < h; ++x)
+            row[x] = bitmap.RowUnchecked(x)[w - 1 - y];
     }
     return out;
 }
@@ -44,7 +45,8 @@ PixelBuffer RotateRight(const PixelBuffer& bitmap) {
     PixelBuffer out(h, w);
     for (int y = 0; y < w; ++y) {
         Pixel* row = out.RowUnchecked(y);
-        for (int x = 0; x < h; ++x) row[x] = bitmap.RowUnchecked(h - 1 - x)[y];
+        for (int x = 0; x < h; ++x)
+            row[x] = bitmap.RowUnchecked(h - 1 - x)[y];
     }
     return out;
 }
@@ -107,17 +109,38 @@ void StretchPixels(PixelBuffer& dst, const Rect& dstRect, const PixelBuffer& src
     std::vector<int> columns(static_cast<std::size_t>(to.right - to.left));
     for (int x = to.left; x < to.right; ++x) {
         const std::int64_t sx =
-            srcRect.left + std::int64_t{StretchSourceIndex(x - std::int64_t{dstRect.left}, sw, dw, true)};
+            srcRect.left +
+            std::int64_t{StretchSourceIndex(x - std::int64_t{dstRect.left}, sw, dw, true)};
         columns[static_cast<std::size_t>(x - to.left)] =
             sx >= 0 && sx < src.Width() ? static_cast<int>(sx) : -1;
     }
+    // Unscaled columns (edges stretched only vertically, corners) map one to one, so
+    // whole row parts are copied.
+    const bool identity =
+        sw == dw && std::find(columns.begin(), columns.end(), -1) == columns.end();
     const Pixel keyRgb = key ? (*key & kRgbMask) : 0;
+    std::int64_t lastSy = -1;
     for (int y = to.top; y < to.bottom; ++y) {
         const std::int64_t sy =
-            srcRect.top + std::int64_t{StretchSourceIndex(y - std::int64_t{dstRect.top}, sh, dh, false)};
-        if (sy < 0 || sy >= src.Height()) continue;
-        const Pixel* s = src.RowUnchecked(static_cast<int>(sy));
+            srcRect.top +
+            std::int64_t{StretchSourceIndex(y - std::int64_t{dstRect.top}, sh, dh, false)};
+        if (sy < 0 || sy >= src.Height()) {
+            lastSy = -1;
+            continue;
+        }
         Pixel* d = dst.RowUnchecked(y) + to.left;
+        // An enlarged picture repeats rows: without a key the row above is the same.
+        if (!key && sy == lastSy) {
+            const Pixel* above = dst.RowUnchecked(y - 1) + to.left;
+            std::copy(above, above + columns.size(), d);
+            continue;
+        }
+        lastSy = sy;
+        const Pixel* s = src.RowUnchecked(static_cast<int>(sy));
+        if (identity && !key) {
+            std::copy(s + columns.front(), s + columns.front() + columns.size(), d);
+            continue;
+        }
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const int sx = columns[i];
             if (sx < 0) continue;
@@ -133,10 +156,10 @@ void TransparentCopy(PixelBuffer& dst, const Rect& target, const PixelBuffer& sr
     if (target.IsEmpty()) return;
     // The source from its top-left corner, as far as both the target and the source reach.
     const Rect covered{target.left, target.top,
-                       static_cast<int>(std::min<std::int64_t>(target.right,
-                                                               std::int64_t{target.left} + src.Width())),
-                       static_cast<int>(std::min<std::int64_t>(target.bottom,
-                                                               std::int64_t{target.top} + src.Height()))};
+                       static_cast<int>(std::min<std::int64_t>(
+                           target.right, std::int64_t{target.left} + src.Width())),
+                       static_cast<int>(std::min<std::int64_t>(
+                           target.bottom, std::int64_t{target.top} + src.Height()))};
     const Rect to = VisiblePart(dst, covered, clip);
     if (to.IsEmpty()) return;
     const Pixel key = PixelFromColour(transparent & 0xFFFFFFu);

@@ -37,7 +37,8 @@ PixelBuffer RotateLeft(const PixelBuffer& bitmap);
 PixelBuffer RotateRight(const PixelBuffer& bitmap);
 
 // The source index (from the source edge) that destination index `i` takes when `s` pixels
-// are stretched onto `d` (both positive, at most 2^28) along columns (x) or rows (y), by the rule above.
+// are stretched onto `d` (both positive, at most 2^28) along columns (x) or rows (y), by the rule
+// above.
 int StretchSourceIndex(std::int64_t i, std::int64_t s, std::int64_t d, bool columns);
 
 // Copies `srcRect` of `src` unscaled to (dstX, dstY) of `dst`.
@@ -55,7 +56,6 @@ void StretchPixels(PixelBuffer& dst, const Rect& dstRect, const PixelBuffer& src
 // transparent colour (`transparent` is a plain colour number, magenta for skins). Only the
 // part of the target that the source covers is drawn.
 void TransparentCopy(PixelBuffer& dst, const Rect& target, const PixelBuffer& src,
-                     Colour transparent = kMagenta,
-                     const std::optional<Rect>& clip = std::nullopt);
+                     Colour transparent = kMagenta, const std::optional<Rect>& clip = std::nullopt);
 
 } // namespace skin

@@ -22,9 +22,8 @@ KeyRange RangeOf(int component, int tolerance) {
 
 } // namespace
 
-std::vector<Rect> RegionFromBitmap(const PixelBuffer& bitmap, int xOffset, int yOffset,
-                                   Colour key, int toleranceBlue, int toleranceGreen,
-                                   int toleranceRed) {
+std::vector<Rect> RegionFromBitmap(const PixelBuffer& bitmap, int xOffset, int yOffset, Colour key,
+                                   int toleranceBlue, int toleranceGreen, int toleranceRed) {
     const KeyRange red = RangeOf(ColourRed(key), toleranceRed);
     const KeyRange green = RangeOf(ColourGreen(key), toleranceGreen);
     const KeyRange blue = RangeOf(ColourBlue(key), toleranceBlue);
@@ -49,7 +48,8 @@ std::vector<Rect> RegionFromBitmap(const PixelBuffer& bitmap, int xOffset, int y
                 continue;
             }
             const int start = x;
-            while (x < bitmap.Width() && !isKey(p[x])) ++x;
+            while (x < bitmap.Width() && !isKey(p[x]))
+                ++x;
             row.emplace_back(start, x);
         }
         // Rows with the same spans as the band above extend it, as the platform's regions

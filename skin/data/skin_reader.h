@@ -80,8 +80,9 @@ class TSkinReader {
     SkinReadStatus Status() const { return status_; }
     uint32_t Version() const { return version_; }
     const std::vector<std::string>& Names() const { return names_; }
-    // The size recorded for entry `index` (may be negative in a damaged file).
-    int32_t EntrySize(size_t index) const { return sizes_.at(index); }
+    // The size recorded for entry `index` (may be negative in a damaged
+    // file); 0 past the last entry.
+    int32_t EntrySize(size_t index) const { return index < sizes_.size() ? sizes_[index] : 0; }
     size_t EntryCount() const { return names_.size(); }
     size_t DataSize() const { return data_.size(); }
 

@@ -99,33 +99,54 @@ class ClassicSystemMetrics final : public ISystemMetrics {
         constexpr auto rgb = [](int r, int g, int b) {
             return static_cast<std::uint32_t>(r | (g << 8) | (b << 16));
         };
-        const std::uint32_t face = rgb(212, 208, 200);
-        colours_ = {rgb(212, 208, 200), rgb(58, 110, 165), rgb(10, 36, 106),
-                    rgb(128, 128, 128), face,               rgb(255, 255, 255),
-                    rgb(0, 0, 0),       rgb(0, 0, 0),       rgb(0, 0, 0),
-                    rgb(255, 255, 255), face,               face,
-                    rgb(128, 128, 128), rgb(10, 36, 106),   rgb(255, 255, 255),
-                    face,               rgb(128, 128, 128), rgb(128, 128, 128),
-                    rgb(0, 0, 0),       face,               rgb(255, 255, 255),
-                    rgb(64, 64, 64),    face,               rgb(0, 0, 0),
-                    rgb(255, 255, 225), 0,                  rgb(0, 0, 128),
-                    rgb(166, 202, 240), rgb(192, 192, 192), rgb(10, 36, 106),
-                    face};
+        const std::uint32_t face = rgb(212, 208, 200), white = rgb(255, 255, 255);
+        const std::uint32_t grey = rgb(128, 128, 128), navy = rgb(10, 36, 106);
+        const std::pair<int, std::uint32_t> colours[] = {
+            {kSysScrollbar, face},
+            {kSysBackground, rgb(58, 110, 165)},
+            {kSysActiveCaption, navy},
+            {kSysInactiveCaption, grey},
+            {kSysMenu, face},
+            {kSysWindow, white},
+            {kSysCaptionText, white},
+            {kSysActiveBorder, face},
+            {kSysInactiveBorder, face},
+            {kSysAppWorkspace, grey},
+            {kSysHighlight, navy},
+            {kSysHighlightText, white},
+            {kSysButtonFace, face},
+            {kSysButtonShadow, grey},
+            {kSysGrayText, grey},
+            {kSysInactiveCaptionText, face},
+            {kSysButtonHighlight, white},
+            {kSys3dDarkShadow, rgb(64, 64, 64)},
+            {kSys3dLight, face},
+            {kSysInfoBackground, rgb(255, 255, 225)},
+            {kSysHotLight, rgb(0, 0, 128)},
+            {kSysGradientActiveCaption, rgb(166, 202, 240)},
+            {kSysGradientInactiveCaption, rgb(192, 192, 192)},
+            {kSysMenuHighlight, navy},
+            {kSysMenuBar, face},
+        }; // the others (window frame, texts) are black
+        colours_.fill(0);
+        for (const auto& [index, value] : colours)
+            colours_[static_cast<std::size_t>(index)] = value;
         metrics_.fill(0);
         const std::pair<int, int> metrics[] = {
-            {kMetricCxScreen, 1024}, {kMetricCyScreen, 768},  {kMetricCxVScroll, 16},
-            {kMetricCyHScroll, 16},  {kMetricCyCaption, 18},  {kMetricCxBorder, 1},
-            {kMetricCyBorder, 1},    {kMetricCxDlgFrame, 3},  {kMetricCyDlgFrame, 3},
-            {kMetricCyVThumb, 16},   {kMetricCxHThumb, 16},   {kMetricCxIcon, 32},
-            {kMetricCyIcon, 32},     {kMetricCyMenu, 19},     {kMetricCyVScroll, 16},
-            {kMetricCxHScroll, 16},  {kMetricCxMin, 112},     {kMetricCyMin, 27},
-            {kMetricCxSize, 18},     {kMetricCySize, 18},     {kMetricCxFrame, 4},
-            {kMetricCyFrame, 4},     {kMetricCxEdge, 2},      {kMetricCyEdge, 2},
-            {kMetricCxSmIcon, 16},   {kMetricCySmIcon, 16},   {kMetricCySmCaption, 15},
-            {kMetricCxSmSize, 12},   {kMetricCySmSize, 15},   {kMetricCxMenuSize, 18},
+            {kMetricCxScreen, 1024}, {kMetricCyScreen, 768},   {kMetricCxVScroll, 16},
+            {kMetricCyHScroll, 16},  {kMetricCyCaption, 18},   {kMetricCxBorder, 1},
+            {kMetricCyBorder, 1},    {kMetricCxDlgFrame, 3},   {kMetricCyDlgFrame, 3},
+            {kMetricCyVThumb, 16},   {kMetricCxHThumb, 16},    {kMetricCxIcon, 32},
+            {kMetricCyIcon, 32},     {kMetricCyMenu, 19},      {kMetricCyVScroll, 16},
+            {kMetricCxHScroll, 16},  {kMetricCxMin, 112},      {kMetricCyMin, 27},
+            {kMetricCxSize, 18},     {kMetricCySize, 18},      {kMetricCxFrame, 4},
+            {kMetricCyFrame, 4},     {kMetricCxEdge, 2},       {kMetricCyEdge, 2},
+            {kMetricCxSmIcon, 16},   {kMetricCySmIcon, 16},    {kMetricCySmCaption, 15},
+            {kMetricCxSmSize, 12},   {kMetricCySmSize, 15},    {kMetricCxMenuSize, 18},
             {kMetricCyMenuSize, 18}, {kMetricCxMenuCheck, 13}, {kMetricCyMenuCheck, 13},
         };
-        for (const auto& [index, value] : metrics) metrics_[static_cast<std::size_t>(index)] = value;
+        for (const auto& [index, value] : metrics)
+            metrics_[static_cast<std::size_t>(index)] = value;
     }
 
     std::uint32_t SysColour(int index) const override {

@@ -7,7 +7,7 @@
 
 namespace skin::testing {
 
-struct BmpSpec {
+struct BmpFile {
     std::uint32_t headerSize = 40; // 12 (OS/2 core), 40, 52, 56, 108, 124
     std::int32_t width = 0;
     std::int32_t height = 0; // negative: top-down rows
@@ -15,17 +15,18 @@ struct BmpSpec {
     std::uint16_t bpp = 24;
     std::uint32_t compression = 0;
     std::uint32_t clrUsed = 0;
-    std::vector<std::uint32_t> palette;  // 0x00RRGGBB; written as 3 bytes for the core header
+    std::vector<std::uint32_t> palette;   // 0x00RRGGBB; written as 3 bytes for the core header
     std::array<std::uint32_t, 3> masks{}; // written when compression is BI_BITFIELDS
     std::size_t gap = 0;                  // bytes between the colour table and the pixels
     std::vector<std::uint8_t> pixels;     // the pixel data exactly as stored
 };
 
 inline void Put(std::vector<std::uint8_t>& out, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
-inline std::vector<std::uint8_t> WriteBmp(const BmpSpec& s) {
+inline std::vector<std::uint8_t> WriteBmp(const BmpFile& s) {
     const bool core = s.headerSize == 12;
     const bool bitfields = s.compression == 3;
     std::vector<std::uint8_t> info;
@@ -49,11 +50,14 @@ inline std::vector<std::uint8_t> WriteBmp(const BmpSpec& s) {
         Put(info, 0, 4);
         // Larger headers carry the masks (and an alpha mask) in themselves.
         if (s.headerSize >= 52)
-            for (std::uint32_t m : s.masks) Put(info, m, 4);
+            for (std::uint32_t m : s.masks)
+                Put(info, m, 4);
         if (s.headerSize >= 56) Put(info, 0, 4);
-        while (info.size() < s.headerSize) info.push_back(0);
+        while (info.size() < s.headerSize)
+            info.push_back(0);
         if (s.headerSize == 40 && bitfields)
-            for (std::uint32_t m : s.masks) Put(info, m, 4);
+            for (std::uint32_t m : s.masks)
+                Put(info, m, 4);
     }
     for (std::uint32_t c : s.palette) {
         Put(info, c & 0xFFFFFF, 3); // B, G, R
@@ -89,9 +93,11 @@ inline std::vector<std::uint8_t> PackRows(const std::vector<std::vector<std::uin
                 bytes[bit / 8] |= static_cast<std::uint8_t>(row[i] << (8 - bpp - bit % 8));
             }
         } else {
-            for (std::uint32_t v : row) Put(bytes, v, bpp / 8);
+            for (std::uint32_t v : row)
+                Put(bytes, v, bpp / 8);
         }
-        while (bytes.size() % 4) bytes.push_back(0);
+        while (bytes.size() % 4)
+            bytes.push_back(0);
         out.insert(out.end(), bytes.begin(), bytes.end());
     }
     return out;

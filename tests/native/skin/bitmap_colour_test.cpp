@@ -14,8 +14,8 @@ TEST(BitmapColour, MixRoundsAndScalesByWeight) {
         int weight;
         Colour expected;
     } cases[] = {
-        {kWhite, kBlack, 50, MakeColour(128, 128, 128)},  // 127.5 rounds up
-        {kWhite, kBlack, 150, MakeColour(38, 38, 38)},    // thousandths: 38.25 rounds down
+        {kWhite, kBlack, 50, MakeColour(128, 128, 128)}, // 127.5 rounds up
+        {kWhite, kBlack, 150, MakeColour(38, 38, 38)},   // thousandths: 38.25 rounds down
         {MakeColour(200, 100, 0), MakeColour(0, 100, 200), 0, MakeColour(0, 100, 200)},
         {MakeColour(200, 100, 0), MakeColour(0, 100, 200), 99, MakeColour(198, 100, 2)},
         {MakeColour(200, 100, 0), MakeColour(0, 100, 200), 1000, MakeColour(200, 100, 0)},
@@ -45,15 +45,15 @@ TEST(BitmapColour, SaturationValue) {
         Colour c;
         int expected;
     } cases[] = {
-        {MakeColour(32, 32, 32), 200},   // all components below 160
+        {MakeColour(32, 32, 32), 200}, // all components below 160
         {MakeColour(159, 0, 0), 200},
         {MakeColour(255, 0, 0), 255},
         {MakeColour(192, 192, 192), 0},
-        {MakeColour(160, 80, 80), 128},  // 127.5: half to the even neighbour, up
-        {MakeColour(170, 167, 167), 4},  // 4.5: down
-        {MakeColour(170, 169, 169), 2},  // 1.5: up
+        {MakeColour(160, 80, 80), 128}, // 127.5: half to the even neighbour, up
+        {MakeColour(170, 167, 167), 4}, // 4.5: down
+        {MakeColour(170, 169, 169), 2}, // 1.5: up
         {MakeColour(255, 128, 0), 255},
-        {MakeColour(200, 150, 175), 64},  // 63.75
+        {MakeColour(200, 150, 175), 64},               // 63.75
         {MakeColour(180, 100, 60) | 0xFF000000u, 170}, // top byte ignored
     };
     for (const Case& c : cases) {
@@ -81,8 +81,8 @@ TEST(BitmapGradient, TableRunsExactlyFromFirstToLastColour) {
 TEST(BitmapGradient, TableEntriesRoundFromTheMiddle) {
     // d = 3: rising by 10 gives (1 + 10 i) / 3; falling by 10, floor((1 - 10 i) / 3).
     EXPECT_EQ(MakeGradientTable(4, MakeColour(0, 10, 0), MakeColour(10, 0, 0)),
-              (std::vector<Colour>{MakeColour(0, 10, 0), MakeColour(3, 7, 0),
-                                   MakeColour(7, 3, 0), MakeColour(10, 0, 0)}));
+              (std::vector<Colour>{MakeColour(0, 10, 0), MakeColour(3, 7, 0), MakeColour(7, 3, 0),
+                                   MakeColour(10, 0, 0)}));
     // One line: the midpoint, truncated towards zero either way.
     EXPECT_EQ(MakeGradientTable(1, MakeColour(0, 11, 200), MakeColour(11, 0, 200)),
               (std::vector<Colour>{MakeColour(5, 6, 200)}));
@@ -96,7 +96,8 @@ TEST(BitmapGradient, CacheReusesTablesUntilTheirSlotComesRoundAgain) {
     EXPECT_NE(&cache.Table(11, kWhite, kBlack), first);
     EXPECT_NE(&cache.Table(10, kBlack, kWhite), first);
     // Thirteen more fill the sixteen slots; the next one takes the first slot over.
-    for (int n = 100; n < 113; ++n) cache.Table(n, kWhite, kBlack);
+    for (int n = 100; n < 113; ++n)
+        cache.Table(n, kWhite, kBlack);
     EXPECT_EQ(&cache.Table(10, kWhite, kBlack), first);
     cache.Table(200, kWhite, kBlack);
     const auto& again = cache.Table(10, kWhite, kBlack); // built anew in the next slot
@@ -116,8 +117,8 @@ TEST(BitmapGradient, FillDrawsOnlyVisibleLinesOfTheWholeGradient) {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 4; ++x) {
             const bool drawn = x >= 1 && x < 3 && y < 5;
-            EXPECT_EQ(v.At(x, y), drawn ? PixelFromColour(table[static_cast<std::size_t>(y + 3)])
-                                        : 0xABCDEFu)
+            EXPECT_EQ(v.At(x, y),
+                      drawn ? PixelFromColour(table[static_cast<std::size_t>(y + 3)]) : 0xABCDEFu)
                 << x << "," << y;
         }
 

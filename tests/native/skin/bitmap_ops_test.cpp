@@ -12,7 +12,8 @@ namespace {
 PixelBuffer Numbered(int w, int h, Pixel tag = 0) {
     PixelBuffer b(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b.Set(x, y, static_cast<Pixel>((x << 16) | (y << 8)) + tag);
+        for (int x = 0; x < w; ++x)
+            b.Set(x, y, static_cast<Pixel>((x << 16) | (y << 8)) + tag);
     return b;
 }
 
@@ -108,7 +109,8 @@ TEST(BitmapOps, StretchPicksThePixelsGdiPicks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.s << "->" << c.d << (c.columns ? " x" : " y"));
         std::vector<int> got;
-        for (int i = 0; i < c.d; ++i) got.push_back(StretchSourceIndex(i, c.s, c.d, c.columns));
+        for (int i = 0; i < c.d; ++i)
+            got.push_back(StretchSourceIndex(i, c.s, c.d, c.columns));
         EXPECT_EQ(got, c.expected);
     }
 }

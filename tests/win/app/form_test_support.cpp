@@ -30,6 +30,14 @@ std::optional<std::wstring> ScriptedPrompts::SaveFileName(HWND, const tk::FileDi
     return NextFile(r);
 }
 
+std::wstring ScriptedPrompts::BrowseForFolder(const std::wstring& title, const std::wstring& initial) {
+    folderRequests.emplace_back(title, initial);
+    if (folderAnswers.empty()) return {};
+    std::wstring answer = folderAnswers.front();
+    folderAnswers.pop_front();
+    return answer;
+}
+
 bool RecordingShell::Execute(HWND, const std::wstring& verb, const std::wstring& file,
                              const std::wstring& parameters, const std::wstring& folder, int show) {
     calls.push_back({verb, file, parameters, folder, show});
@@ -122,6 +130,45 @@ std::vector<std::wstring> FormFixture::ListTexts() const {
     std::vector<std::wstring> texts;
     for (int i = 0; i < form->CheckListBox1.Count(); ++i) texts.push_back(form->CheckListBox1.Text(i));
     return texts;
+}
+
+std::vector<int> FormFixture::Checks() const {
+    std::vector<int> checks;
+    for (int i = 0; i < form->CheckListBox1.Count(); ++i)
+        checks.push_back(static_cast<int>(SendMessageW(form->CheckListBox1.Hwnd(), LB_GETITEMDATA, i, 0)));
+    return checks;
+}
+
+LPARAM FormFixture::ItemPoint(int index, int x) const {
+    RECT r{};
+    HWND box = form->CheckListBox1.Hwnd();
+    if (index >= 0) {
+        SendMessageW(box, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&r));
+    } else { // below the last item
+        RECT client;
+        GetClientRect(box, &client);
+        r.top = client.bottom - 20;
+    }
+    return MAKELPARAM(r.left + x, r.top + 8);
+}
+
+void FormFixture::Click(int index, int x) {
+    HWND box = form->CheckListBox1.Hwnd();
+    SendMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, ItemPoint(index, x));
+    SendMessageW(box, WM_LBUTTONUP, 0, ItemPoint(index, x));
+}
+
+void FormFixture::Drag(int from, int to) {
+    HWND box = form->CheckListBox1.Hwnd();
+    SendMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, ItemPoint(from));
+    SendMessageW(box, WM_MOUSEMOVE, MK_LBUTTON, ItemPoint(from, 100));
+    SendMessageW(box, WM_MOUSEMOVE, MK_LBUTTON, ItemPoint(to, 100));
+    SendMessageW(box, WM_LBUTTONUP, 0, ItemPoint(to, 100));
+}
+
+void FormFixture::SetList(const std::string& gbkLines) {
+    form->State().currentListFile = folder.Write(L"list.txt", gbkLines);
+    form->menuopenmy();
 }
 
 } // namespace qf::test

@@ -22,10 +22,13 @@ public:
     std::deque<int> messageAnswers;                     // default IDOK
     std::deque<std::optional<std::wstring>> fileAnswers; // default: cancel
     std::vector<tk::FileDialogRequest> fileRequests;
+    std::deque<std::wstring> folderAnswers; // default: cancel (empty)
+    std::vector<std::pair<std::wstring, std::wstring>> folderRequests; // title, initial folder
 
     int Message(HWND, const std::wstring& text, const std::wstring& caption, UINT type) override;
     std::optional<std::wstring> OpenFileName(HWND, const tk::FileDialogRequest& r) override;
     std::optional<std::wstring> SaveFileName(HWND, const tk::FileDialogRequest& r) override;
+    std::wstring BrowseForFolder(const std::wstring& title, const std::wstring& initial) override;
 
 private:
     std::optional<std::wstring> NextFile(const tk::FileDialogRequest& r);
@@ -79,6 +82,12 @@ struct FormFixture {
     HMENU Tray() const { return form->PopupMenu2(); }
     std::vector<std::wstring> MirrorCaptions() const;
     std::vector<std::wstring> ListTexts() const;
+    std::vector<int> Checks() const; // item data of every list item
+    // Mouse actions on list item `index` at `x` pixels from its left edge.
+    LPARAM ItemPoint(int index, int x = 80) const;
+    void Click(int index, int x = 80);
+    void Drag(int from, int to); // to = -1 drops below the last item
+    void SetList(const std::string& gbkLines); // loads these lines as a list file
 };
 
 } // namespace qf::test
