@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qf::test {
 namespace {
 
@@ -58,48 +60,108 @@ HWND FindChildOfClass(HWND parent, const wchar_t* cls) {
     return found;
 }
 
+// Waits for a top-level window of `cls` that did not exist before.
+HWND WaitForNewWindow(const wchar_t* cls, const std::vector<HWND>& before, int milliseconds) {
+    for (int waited = 0; waited < milliseconds; waited += 100) {
+        for (HWND w = FindWindowExW(nullptr, nullptr, cls, nullptr); w; w = FindWindowExW(nullptr, w, cls, nullptr))
+            if (std::find(before.begin(), before.end(), w) == before.end()) return w;
+        Sleep(100);
+    }
+    return nullptr;
+}
+
+std::vector<HWND> WindowsOfClass(const wchar_t* cls) {
+    std::vector<HWND> all;
+    for (HWND w = FindWindowExW(nullptr, nullptr, cls, nullptr); w; w = FindWindowExW(nullptr, w, cls, nullptr))
+        all.push_back(w);
+    return all;
+}
+
+struct RunningProgram {
+    PROCESS_INFORMATION pi{};
+    HWND main = nullptr, list = nullptr;
+
+    bool Start(const std::wstring& folder, int expectedEntries) {
+        std::wstring command = L"\"" + folder + L"\\QuickFolder.exe\"";
+        STARTUPINFOW si{sizeof(si)};
+        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi))
+            return false;
+        for (int i = 0; i < 300 && !main; ++i) {
+            Sleep(50);
+            main = FindMainWindow(pi.dwProcessId);
+        }
+        for (int i = 0; main && i < 100; ++i) {
+            list = FindChildOfClass(main, L"ListBox");
+            if (list && SendMessageW(list, LB_GETCOUNT, 0, 0) == expectedEntries) return true;
+            Sleep(50);
+        }
+        return false;
+    }
+    DWORD Close() {
+        PostMessageW(main, WM_CLOSE, 0, 0);
+        DWORD code = 1;
+        if (WaitForSingleObject(pi.hProcess, 20000) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
+        Release();
+        return code;
+    }
+    ~RunningProgram() {
+        if (pi.hProcess) TerminateProcess(pi.hProcess, 1); // a failed test leaves nothing running
+        Release();
+    }
+
+private:
+    void Release() {
+        if (pi.hThread) CloseHandle(pi.hThread);
+        if (pi.hProcess) CloseHandle(pi.hProcess);
+        pi = {};
+    }
+};
+
+// The program beside an XP sample list; returns the sample's path.
+std::wstring PrepareProgramFolder(const ScratchFolder& app, const std::string& sample) {
+    CopyFileW((DistFolder() + L"\\QuickFolder.exe").c_str(), (app.Path() + L"\\QuickFolder.exe").c_str(), FALSE);
+    app.MakeFolder(L"样例文件夹");
+    return app.Write(L"样例文件夹\\winxp.txt", sample);
+}
+
+TEST(EndToEnd, DoubleClickStartsExplorerOnTheFolder) {
+    ScratchFolder app;
+    PrepareProgramFolder(app, "C:\\windows\r\n");
+    RunningProgram program;
+    ASSERT_TRUE(program.Start(app.Path(), 1));
+    // Wine's Explorer windows are of class "ExplorerWClass".
+    std::vector<HWND> before = WindowsOfClass(L"ExplorerWClass");
+    RECT item;
+    SendMessageW(program.list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+    LPARAM at = MAKELPARAM(item.left + 60, item.top + 8);
+    SendMessageW(program.list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(program.list, WM_LBUTTONUP, 0, at);
+    SendMessageW(program.list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    SendMessageW(program.list, WM_LBUTTONUP, 0, at);
+    HWND explorer = WaitForNewWindow(L"ExplorerWClass", before, 15000);
+    ASSERT_NE(explorer, nullptr);
+    // Wine's Explorer takes "/n,PATH" as one unknown switch and shows the
+    // desktop; Windows' Explorer opens PATH. Either way it was started.
+    for (int i = 0; i < 50 && !IsIconic(program.main); ++i) Sleep(100);
+    EXPECT_TRUE(IsIconic(program.main)); // minimised after opening
+    PostMessageW(explorer, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.Close(), 0u);
+}
+
 TEST(EndToEnd, StartReadTheListFromOutsideCloseAndSave) {
     ScratchFolder app;
-    ASSERT_TRUE(CopyFileW((DistFolder() + L"\\QuickFolder.exe").c_str(),
-                          (app.Path() + L"\\QuickFolder.exe").c_str(), FALSE));
-    app.MakeFolder(L"样例文件夹");
     // LF line ends and a double-byte entry: the program writes them back with CR LF.
-    std::wstring sample = app.Write(L"样例文件夹\\winxp.txt", "C:\\\nC:\\windows\n\xCE\xD2\xB5\xC4\xCE\xC4\xB5\xB5\n");
-
-    std::wstring command = L"\"" + app.Path() + L"\\QuickFolder.exe\"";
-    STARTUPINFOW si{sizeof(si)};
-    PROCESS_INFORMATION pi{};
-    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               app.Path().c_str(), &si, &pi));
-    HWND main = nullptr;
-    for (int i = 0; i < 300 && !main; ++i) {
-        Sleep(50);
-        main = FindMainWindow(pi.dwProcessId);
-    }
-    ASSERT_NE(main, nullptr);
-    HWND list = nullptr;
-    for (int i = 0; i < 100; ++i) {
-        list = FindChildOfClass(main, L"ListBox");
-        if (list && SendMessageW(list, LB_GETCOUNT, 0, 0) == 3) break;
-        Sleep(50);
-    }
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 3);
+    std::wstring sample = PrepareProgramFolder(app, "C:\\\nC:\\windows\n\xCE\xD2\xB5\xC4\xCE\xC4\xB5\xB5\n");
+    RunningProgram program;
+    ASSERT_TRUE(program.Start(app.Path(), 3));
     const wchar_t* expected[] = {L"C:\\", L"C:\\windows", L"我的文档"};
     for (int i = 0; i < 3; ++i) {
         wchar_t text[256] = {};
-        SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+        SendMessageW(program.list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
         EXPECT_STREQ(text, expected[i]);
-        EXPECT_EQ(SendMessageW(list, LB_GETITEMDATA, i, 0), 0);
+        EXPECT_EQ(SendMessageW(program.list, LB_GETITEMDATA, i, 0), 0);
     }
-
-    PostMessageW(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForSingleObject(pi.hProcess, 20000), WAIT_OBJECT_0);
-    DWORD code = 1;
-    GetExitCodeProcess(pi.hProcess, &code);
-    EXPECT_EQ(code, 0u);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    EXPECT_EQ(program.Close(), 0u);
     EXPECT_EQ(ReadBytes(sample), "C:\\\r\nC:\\windows\r\n\xCE\xD2\xB5\xC4\xCE\xC4\xB5\xB5\r\n");
 }
 
