@@ -3,10 +3,18 @@
 #include "app/about_box.h"
 #include "app/main_form.h"
 #include "toolkit/application.h"
+#include "tray/single_instance.h"
 
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // Two copies would share one list file and one settings file: the second
+    // brings the first one up and ends.
+    qf::SingleInstance instance;
+    if (!instance.IsFirst()) {
+        qf::SingleInstance::BringUpRunningCopy(qf::TForm1::kClassName, qf::TForm1::kTitle);
+        return 0;
+    }
     tk::Application& app = tk::Application::Instance();
     app.Initialize();
     app.SetTitle(qf::TForm1::kTitle);

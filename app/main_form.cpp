@@ -1,8 +1,12 @@
 #include "app/main_form.h"
 
 #include "app/resource_ids.h"
+#include "settings/os_version.h"
+#include "tray/single_instance.h"
+#include "tray/tray_columns.h"
 #include "toolkit/application.h"
 #include "toolkit/file_io.h"
+#include "toolkit/text.h"
 
 namespace qf {
 namespace {
@@ -57,6 +61,7 @@ void TForm1::CreateComponents() {
     formFont_ = MakeFont(L"宋体", 13);
     toolBarFont_ = MakeFont(L"宋体", 14);
     listFont_ = MakeFont(L"MS Sans Serif", 16);
+    GetObjectW(listFont_.Get(), sizeof(fontDialogFont_), &fontDialogFont_);
     memoFont_ = MakeFont(L"MS Sans Serif", 16, true);
     buttonFont_ = MakeFont(L"宋体", 16);
     Hints.Create(form);
@@ -100,6 +105,14 @@ void TForm1::CreateComponents() {
     BitBtn1.onClick = on(&TForm1::N27Click);
     BitBtn3.onClick = on(&TForm1::qinkongliebiaoClick);
 
+    // The tray icon appears now, before the start-up steps run.
+    CnTrayIcon1 = std::make_unique<TCnTrayIcon>(form);
+    CnTrayIcon1->SetHint(L"岚舟快速打开文件夹");
+    CnTrayIcon1->SetAutoHide(true);
+    CnTrayIcon1->SetPopupMenu(TrayPopupMenu{PopupMenu2(), form, true, [this] { PopupMenu2Popup(); }});
+    CnTrayIcon1->OnClick = [this](TCnTrayIcon&, TMouseButton, TShiftState, int, int) { CnTrayIcon1Click(); };
+    CnTrayIcon1->SetIcon(icon_.Get());
+
     view_.Attach(&list_, &CheckListBox1, popupMenu2_.Get(), &state_.firstMirrorIndex, &commands_,
                  [this](UINT id) { mytuopanClick(id); });
     list_.SetObserver(&view_);
@@ -138,7 +151,7 @@ void TForm1::FormCreate() {
     cuangtisuofangClick();
     s.layoutSuspended = false;
     s.trayColumnOffset = 2;
-    s.trayRowsPerColumn = (GetSystemMetrics(SM_CYSCREEN) - 16) / 20;
+    s.trayRowsPerColumn = TrayRowsPerColumn(static_cast<int>(services_.screenSize().cy));
     s.firstActivationDone = false;
     getxitonglujin();
     Memo1.Clear();
@@ -169,14 +182,19 @@ void TForm1::FormCreate() {
     qidongduruzuceClick();
     mu_dakaiyangliClick();
     cenxvkuaijiedongtaiClick();
-    s.osVersionText.clear();
+    OSVERSIONINFOA version{sizeof(version)};
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    GetVersionExA(&version); // what the system reports to this program, manifest included
+#pragma GCC diagnostic pop
+    s.osVersionText = tk::FromUtf8(OsVersionText(version.dwPlatformId, version.dwMajorVersion, version.dwMinorVersion));
     huanpifuClick();
 }
 
 void TForm1::FormShow() {
     SetFocus(CheckListBox1.Hwnd());
     if (!state_.trayIconWanted) xiansituopanClick();
-    ShowWindow(Hwnd(), IsIconic(Hwnd()) ? SW_RESTORE : SW_SHOW);
+    CnTrayIcon1->ShowApplication();
 }
 
 void TForm1::FormActivate() {
@@ -221,6 +239,7 @@ void TForm1::FormClose() {
     // program still ends.
     tk::Application::Guard([this] { menusaveClick(); });
     tk::Application::Guard([this] { mu_savesuxinClick(); });
+    CnTrayIcon1.reset(); // removes the icon from the notification area
 }
 
 void TForm1::PlaySoundFile(const std::wstring& path) {
@@ -234,7 +253,15 @@ void TForm1::ShowInfo(const std::wstring& text) {
 LRESULT TForm1::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
     LRESULT result = 0;
     if (tk::Control::Reflect(msg, wp, lp, &result)) return result;
+    if (msg == SingleInstance::ShowRunningMessage()) {
+        // A second copy was started: it ends, and this one comes up.
+        if (CnTrayIcon1) CnTrayIcon1->ShowApplication();
+        return 0;
+    }
     switch (msg) {
+    case WM_SYSCOMMAND:
+        if (CnTrayIcon1 && CnTrayIcon1->InterceptMinimize(wp)) return 0;
+        break;
     case WM_CREATE:
         CreateComponents();
         FormCreate();

@@ -6,6 +6,7 @@
 #include "app/model/main_layout.h"
 #include "app/services.h"
 #include "app/window_state.h"
+#include "tray/cn_tray_icon.h"
 #include "toolkit/check_list_box.h"
 #include "toolkit/handles.h"
 #include "toolkit/hints.h"
@@ -106,15 +107,26 @@ public:
     void getxitonglujin();
     void CheckListBox1DropFiles(const std::vector<std::wstring>& paths);
 
+    // Settings file and window options.
+    void duruseziClick();
+    void mu_savesuxinClick();
+    void menutopClick();
+    void N67Click();
+    void xiansituopanClick();
+    void cuangtisuofangClick();
+    void ApplyListFont(const LOGFONTW& font, COLORREF colour);
+
+    // Tray icon.
+    std::unique_ptr<TCnTrayIcon> CnTrayIcon1;
+    void CnTrayIcon1Click();
+    void PopupMenu2Popup();
+    void tuopantuicuClick();
+
     // Steps and commands that later parts of the program fill in.
-    void cuangtisuofangClick() {}
-    void duruseziClick() {}
     void wodesujuhedongtaiClick() {}
     void qidongduruzuceClick() {}
     void cenxvkuaijiedongtaiClick() {}
     void huanpifuClick() {}
-    void xiansituopanClick() {}
-    void mu_savesuxinClick() {}
 
     // Plays a sound file if it exists.
     void PlaySoundFile(const std::wstring& path);
@@ -135,6 +147,7 @@ private:
     bool AddPickedFolder(const std::wstring& folder);
     void MinimiseApplication();
     std::wstring pickedFolder_;
+    LOGFONTW fontDialogFont_{}; // the font dialog keeps the style last chosen
     RangeCheck rangeCheck_;
 
     FormServices services_;

@@ -52,9 +52,9 @@ void TForm1::BuildMenus() {
         {1, "piliangdakai", L"批量打开文件夹", on(&TForm1::piliangdakaiClick)},
 
         {0, "N1", L"设置  "},
-        {1, "menutop", L"窗口保持最前面"},
+        {1, "menutop", L"窗口保持最前面", on(&TForm1::menutopClick)},
         {1, "xiansituopan", L"程序是否显示在系统托盘上（任务栏右侧）", on(&TForm1::xiansituopanClick), -1, true},
-        {1, "N67", L"字体大小。。。"},
+        {1, "N67", L"字体大小。。。", on(&TForm1::N67Click)},
         {1, "", L"-"},
         {1, "mu_savesuxin", L"保存当前属性设置", on(&TForm1::mu_savesuxinClick), 11},
 
@@ -108,12 +108,14 @@ void TForm1::BuildMenus() {
     const S popup2[] = {
         {0, "N44", L"系统操作"},
         {1, "xiansizuomian", L"显示桌面（系统）"},
+        {1, "", L"-"},
         {1, "xisikuozanmin2", L"显示扩展名"},
+        {1, "", L"-"},
         {1, "xiansiyincang2", L"显示隐藏文件"},
         {0, "", L"-"},
         {0, "tuo_cenxvkuaijie", L"打开 程序快捷方式总集", {}, 10, false, true},
         {0, "", L"-"},
-        {0, "tuopantuicu", L"退出（本软件）", [this] { PostMessageW(Hwnd(), WM_CLOSE, 0, 0); }, 7},
+        {0, "tuopantuicu", L"退出（本软件）", on(&TForm1::tuopantuicuClick), 7},
         {0, "lastmenu", L"-"},
     };
     popupMenu2_.Reset(CreatePopupMenu());

@@ -5,6 +5,7 @@
 #include "toolkit/prompts.h"
 #include "toolkit/sound.h"
 
+#include <functional>
 #include <string>
 
 namespace qf {
@@ -15,6 +16,10 @@ struct FormServices {
     tk::SoundPlayer* sound = &tk::SystemSoundPlayer::Instance();
     // Empty: the folder of the executable.
     std::wstring appFolder;
+    // The screen size in pixels; tests can pretend other screens.
+    std::function<SIZE()> screenSize = [] {
+        return SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    };
 };
 
 } // namespace qf

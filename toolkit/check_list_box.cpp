@@ -80,6 +80,11 @@ void CheckListBox::SetChecked(int index, bool checked) {
         InvalidateRect(Hwnd(), &r, FALSE);
 }
 
+void CheckListBox::SetTextColour(COLORREF colour) {
+    textColour_ = colour;
+    InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
 bool CheckListBox::OnCommand(WORD code, WORD /*id*/) {
     if (code == LBN_SELCHANGE && onSelect) onSelect();
     else if (code == LBN_DBLCLK && onDblClick) onDblClick();
@@ -106,7 +111,9 @@ bool CheckListBox::OnDrawItem(DRAWITEMSTRUCT* dis) {
     RECT textRect = r;
     textRect.left = boxRect.right + 4;
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    SetTextColor(dc, selected                     ? GetSysColor(COLOR_HIGHLIGHTTEXT)
+                     : textColour_ == CLR_DEFAULT ? GetSysColor(COLOR_WINDOWTEXT)
+                                                  : textColour_);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     if ((dis->itemState & ODS_FOCUS) && !(dis->itemState & ODS_NOFOCUSRECT)) DrawFocusRect(dc, &r);

@@ -5,6 +5,7 @@
 // A click on the box or the space bar asks the owner to toggle the mark.
 #include "toolkit/control.h"
 
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <functional>
@@ -43,6 +44,8 @@ public:
     void Remove(int index);
     void SetText(int index, const std::wstring& text);
     void SetChecked(int index, bool checked);
+    // The colour of the item texts (CLR_DEFAULT: the window-text colour).
+    void SetTextColour(COLORREF colour);
 
     bool OnCommand(WORD code, WORD id) override;
     bool OnDrawItem(DRAWITEMSTRUCT* dis) override;
@@ -55,6 +58,7 @@ private:
     int ItemAt(LPARAM point) const; // -1 outside every item
     void DropFiles(HDROP drop);
     int itemHeight_ = 16;
+    COLORREF textColour_ = CLR_DEFAULT;
     bool dragArmed_ = false, dragging_ = false;
     POINT dragFrom_{};
 };

@@ -59,6 +59,17 @@ std::optional<std::wstring> SystemPrompts::SaveFileName(HWND owner, const FileDi
     return RunFileDialog(owner, r, true);
 }
 
+bool SystemPrompts::PickFont(HWND owner, LOGFONTW& font, COLORREF& colour) {
+    CHOOSEFONTW cf{sizeof(cf)};
+    cf.hwndOwner = owner;
+    cf.lpLogFont = &font;
+    cf.rgbColors = colour;
+    cf.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
+    if (!ChooseFontW(&cf)) return false;
+    colour = cf.rgbColors;
+    return true;
+}
+
 std::wstring SystemPrompts::BrowseForFolder(const std::wstring& title, const std::wstring& initialFolder) {
     wchar_t displayName[MAX_PATH] = {};
     BROWSEINFOW bi{};

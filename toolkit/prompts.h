@@ -25,6 +25,9 @@ public:
     // The folder picker: the chosen folder's path, or empty on cancel or for
     // a choice without a file-system path. It opens on `initialFolder`.
     virtual std::wstring BrowseForFolder(const std::wstring& title, const std::wstring& initialFolder) = 0;
+    // The font dialog with its effects section, preset from `font` and
+    // `colour`; on OK both hold the choice.
+    virtual bool PickFont(HWND owner, LOGFONTW& font, COLORREF& colour) = 0;
 };
 
 class SystemPrompts : public Prompts {
@@ -35,6 +38,7 @@ public:
     std::optional<std::wstring> OpenFileName(HWND owner, const FileDialogRequest& r) override;
     std::optional<std::wstring> SaveFileName(HWND owner, const FileDialogRequest& r) override;
     std::wstring BrowseForFolder(const std::wstring& title, const std::wstring& initialFolder) override;
+    bool PickFont(HWND owner, LOGFONTW& font, COLORREF& colour) override;
 };
 
 } // namespace tk

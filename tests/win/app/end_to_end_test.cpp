@@ -165,5 +165,69 @@ TEST(EndToEnd, StartReadTheListFromOutsideCloseAndSave) {
     EXPECT_EQ(ReadBytes(sample), "C:\\\r\nC:\\windows\r\n\xCE\xD2\xB5\xC4\xCE\xC4\xB5\xB5\r\n");
 }
 
+HWND FindWindowOfProcess(DWORD pid, const wchar_t* cls) {
+    for (HWND w = FindWindowExW(nullptr, nullptr, cls, nullptr); w; w = FindWindowExW(nullptr, w, cls, nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == pid) return w;
+    }
+    return nullptr;
+}
+
+template <typename Condition>
+bool WaitFor(Condition condition, int milliseconds = 10000) {
+    for (int waited = 0; waited < milliseconds; waited += 50) {
+        if (condition()) return true;
+        Sleep(50);
+    }
+    return condition();
+}
+
+TEST(EndToEnd, HidesInTheTrayComesBackOnAClickAndExitsThroughTheTrayMenu) {
+    ScratchFolder app;
+    std::wstring sample = PrepareProgramFolder(app, "C:\\\r\nC:\\windows\r\n");
+    RunningProgram program;
+    ASSERT_TRUE(program.Start(app.Path(), 2));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(program.main); })) << "hidden in the notification area";
+    HWND tray = FindWindowOfProcess(program.pi.dwProcessId, L"TCnTrayIconWindow");
+    ASSERT_NE(tray, nullptr);
+    UINT callback = RegisterWindowMessageW(L"CnTrayIcon");
+
+    PostMessageW(tray, callback, 0, WM_LBUTTONDOWN);
+    PostMessageW(tray, callback, 0, WM_LBUTTONUP);
+    EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(program.main) && !IsIconic(program.main); }));
+
+    // A second copy brings this one up and ends.
+    PostMessageW(tray, callback, 0, WM_LBUTTONDOWN);
+    PostMessageW(tray, callback, 0, WM_LBUTTONUP);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(program.main); }));
+    std::wstring command = L"\"" + app.Path() + L"\\QuickFolder.exe\"";
+    STARTUPINFOW si{sizeof(si)};
+    PROCESS_INFORMATION second{};
+    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, app.Path().c_str(), &si,
+                               &second));
+    EXPECT_EQ(WaitForSingleObject(second.hProcess, 15000), WAIT_OBJECT_0);
+    CloseHandle(second.hThread);
+    CloseHandle(second.hProcess);
+    EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(program.main) && !IsIconic(program.main); }));
+
+    // Exit from the tray menu: right click, then the keyboard walks to "退出（本软件）".
+    PostMessageW(tray, callback, 0, WM_RBUTTONDOWN);
+    PostMessageW(tray, callback, 0, WM_RBUTTONUP);
+    HWND menu = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        menu = FindWindowOfProcess(program.pi.dwProcessId, L"#32768");
+        return menu && IsWindowVisible(menu);
+    }));
+    for (WPARAM key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}) {
+        PostMessageW(menu, WM_KEYDOWN, key, 0);
+        PostMessageW(menu, WM_KEYUP, key, 0xC0000000);
+        Sleep(100);
+    }
+    EXPECT_EQ(WaitForSingleObject(program.pi.hProcess, 15000), WAIT_OBJECT_0);
+    EXPECT_EQ(ReadBytes(sample), "C:\\\r\nC:\\windows\r\n");
+    EXPECT_EQ(ReadBytes(app.Path() + L"\\set"), "-1\r\n14\r\n\xCB\xCE\xCC\xE5\r\n-16777208\r\n");
+}
+
 } // namespace
 } // namespace qf::test

@@ -38,6 +38,14 @@ std::wstring ScriptedPrompts::BrowseForFolder(const std::wstring& title, const s
     return answer;
 }
 
+bool ScriptedPrompts::PickFont(HWND, LOGFONTW& font, COLORREF& colour) {
+    fontRequests.emplace_back(font, colour);
+    if (!fontAnswer) return false;
+    font = fontAnswer->first;
+    colour = fontAnswer->second;
+    return true;
+}
+
 bool RecordingShell::Execute(HWND, const std::wstring& verb, const std::wstring& file,
                              const std::wstring& parameters, const std::wstring& folder, int show) {
     calls.push_back({verb, file, parameters, folder, show});
@@ -114,6 +122,7 @@ void FormFixture::Start() {
     services.shell = &shell;
     services.sound = &sound;
     services.appFolder = folder.Path();
+    services.screenSize = [this] { return screen; };
     form = std::make_unique<TForm1>(services);
     form->Create();
     PumpMessages();

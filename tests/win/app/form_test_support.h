@@ -29,6 +29,10 @@ public:
     std::optional<std::wstring> OpenFileName(HWND, const tk::FileDialogRequest& r) override;
     std::optional<std::wstring> SaveFileName(HWND, const tk::FileDialogRequest& r) override;
     std::wstring BrowseForFolder(const std::wstring& title, const std::wstring& initial) override;
+    // The font dialog: answered with `fontAnswer` (cancel when empty).
+    std::optional<std::pair<LOGFONTW, COLORREF>> fontAnswer;
+    std::vector<std::pair<LOGFONTW, COLORREF>> fontRequests;
+    bool PickFont(HWND, LOGFONTW& font, COLORREF& colour) override;
 
 private:
     std::optional<std::wstring> NextFile(const tk::FileDialogRequest& r);
@@ -77,6 +81,7 @@ struct FormFixture {
     std::unique_ptr<TForm1> form;
 
     explicit FormFixture(bool withSamples = true);
+    SIZE screen{1024, 768}; // the screen the window is scaled to
     ~FormFixture();
     void Start(); // creates the window, which runs the start-up sequence
     HMENU Tray() const { return form->PopupMenu2(); }

@@ -82,8 +82,7 @@ TEST(MainWindowLayout, ListAndSidePanelFollowTheWindow) {
     EXPECT_EQ(height(panel4), height(f.form->CheckListBox1.Hwnd()));
     EXPECT_EQ(height(panel2), 55);
     int moved = left(panel4) - panel4Before;
-    // The first layout pass also moves Panel4 from its design place (605) to 609.
-    EXPECT_EQ(moved, 124);
+    EXPECT_EQ(moved, 120);
     EXPECT_EQ(f.form->BitBtn1.Bounds().left, 8);
     RECT p4;
     GetWindowRect(panel4, &p4);
