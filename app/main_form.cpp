@@ -81,7 +81,8 @@ void TForm1::CreateComponents() {
     int inner = kPanel1Width - 2 * kBevel;
     CheckListBox1.Create(Panel1.Hwnd(), kBevel, kBevel, inner, kListHeight, 20);
     CheckListBox1.SetFont(listFont_.Get());
-    Hints.Set(CheckListBox1.Hwnd(), L"");
+    SetListHint(L"");
+    CheckListBox1.SetHintWindow(Hints.Hwnd());
     int panel2Height = kPanel1Height - 2 * kBevel - kListHeight;
     Panel2.Create(Panel1.Hwnd(), kBevel, kBevel + kListHeight, inner, panel2Height);
     Memo1.Create(Panel2.Hwnd(), kBevel, kBevel, kMemoWidth, panel2Height - 2 * kBevel);

@@ -142,6 +142,7 @@ private:
     void ShowInfo(const std::wstring& text);
     void ComputePaths();
     void ClearHintAndMemo();
+    void SetListHint(const std::wstring& text) { Hints.Set(CheckListBox1.Hwnd(), text, true); }
     void OpenEntry(int index, bool minimiseAfter);
     void AddSpecialFolder(const char* gbkName);
     bool AddPickedFolder(const std::wstring& folder);

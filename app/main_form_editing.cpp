@@ -7,7 +7,7 @@
 namespace qf {
 
 void TForm1::ClearHintAndMemo() {
-    Hints.Set(CheckListBox1.Hwnd(), L"");
+    SetListHint(L"");
     Memo1.Clear();
 }
 
@@ -58,7 +58,7 @@ void TForm1::CheckListBox1Click() {
     if (i < 0) return;
     state_.currentEntryText = list_.At(static_cast<size_t>(i)).text;
     std::wstring text = tk::FromGbk(state_.currentEntryText);
-    Hints.Set(CheckListBox1.Hwnd(), text);
+    SetListHint(text);
     Memo1.SetText(text);
 }
 

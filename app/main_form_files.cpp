@@ -9,7 +9,7 @@
 namespace qf {
 
 void TForm1::menuopenmy() {
-    Hints.Set(CheckListBox1.Hwnd(), L"");
+    SetListHint(L"");
     Memo1.Clear();
     state_.saveFile = state_.currentListFile;
     list_.Clear();
@@ -84,7 +84,7 @@ void TForm1::menuopen3Click() {
 
 void TForm1::genxinzairuClick() {
     if (!state_.currentListFile.empty()) menuopenmy();
-    Hints.Set(CheckListBox1.Hwnd(), L"");
+    SetListHint(L"");
 }
 
 void TForm1::bianjidangqianClick() {

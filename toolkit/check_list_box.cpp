@@ -11,7 +11,12 @@
 namespace tk {
 
 CheckListBox::~CheckListBox() {
-    if (Hwnd() && IsWindow(Hwnd())) RemoveWindowSubclass(Hwnd(), SubclassProc, 1);
+    // Unhooked only while still ours: a later subclass would otherwise lose its chain.
+    if (Hwnd() && IsWindow(Hwnd()) &&
+        GetWindowLongPtrW(Hwnd(), GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(SubclassProc)) {
+        SetWindowLongPtrW(Hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(listBoxProc_));
+        SetWindowLongPtrW(Hwnd(), GWLP_USERDATA, 0);
+    }
 }
 
 void CheckListBox::Create(HWND parent, int x, int y, int w, int h, int itemHeight) {
@@ -21,7 +26,13 @@ void CheckListBox::Create(HWND parent, int x, int y, int w, int h, int itemHeigh
                     LBS_NOINTEGRALHEIGHT,
                 WS_EX_CLIENTEDGE, parent, x, y, w, h);
     SendMessageW(Hwnd(), LB_SETITEMHEIGHT, 0, itemHeight);
-    SetWindowSubclass(Hwnd(), SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    // A plain window-procedure subclass with the object in GWLP_USERDATA: the
+    // list box sees thousands of messages when a list loads, and comctl32's
+    // subclass chain, which looks itself up in window properties on every
+    // message, costs a round trip to the server per message under Wine.
+    SetWindowLongPtrW(Hwnd(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    listBoxProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(Hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
     DragAcceptFiles(Hwnd(), TRUE);
 }
 
@@ -151,20 +162,28 @@ void CheckListBox::RequestToggle(int index) {
     if (index >= 0 && index < Count() && onToggleRequest) onToggleRequest(index);
 }
 
+LRESULT CheckListBox::DefaultProc(UINT msg, WPARAM wp, LPARAM lp) {
+    return CallWindowProcW(listBoxProc_, Hwnd(), msg, wp, lp);
+}
+
 LRESULT CheckListBox::OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    if (hintWindow_ && msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) {
+        MSG m{Hwnd(), msg, wp, lp, 0, {}};
+        SendMessageW(hintWindow_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&m));
+    }
     switch (msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         int index = -1;
         if (InCheckBox(lp, &index)) {
             // Select first, like a plain click, then toggle: the toggled item is the selected one.
-            LRESULT r = DefSubclassProc(Hwnd(), WM_LBUTTONDOWN, wp, lp);
+            LRESULT r = DefaultProc(WM_LBUTTONDOWN, wp, lp);
             RequestToggle(index);
             return r;
         }
         if (msg == WM_LBUTTONDOWN) {
             // The press selects; moving past the drag threshold starts a drag.
-            LRESULT r = DefSubclassProc(Hwnd(), msg, wp, lp);
+            LRESULT r = DefaultProc(msg, wp, lp);
             dragArmed_ = true;
             dragging_ = false;
             dragFrom_ = {static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
@@ -194,7 +213,7 @@ LRESULT CheckListBox::OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
             dragArmed_ = dragging_ = false;
             // The list box ends its own capture first: it notifies the
             // selection change only while it still holds the mouse.
-            LRESULT r = DefSubclassProc(Hwnd(), msg, wp, lp);
+            LRESULT r = DefaultProc(msg, wp, lp);
             if (GetCapture() == Hwnd()) ReleaseCapture();
             if (dropped && onDrop) onDrop(ItemAt(lp));
             return r;
@@ -219,14 +238,13 @@ LRESULT CheckListBox::OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
         if (onKeyUp) onKeyUp(wp);
         break;
     }
-    return DefSubclassProc(Hwnd(), msg, wp, lp);
+    return DefaultProc(msg, wp, lp);
 }
 
-LRESULT CALLBACK CheckListBox::SubclassProc(HWND, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
-                                            DWORD_PTR self) {
+LRESULT CALLBACK CheckListBox::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = reinterpret_cast<CheckListBox*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     LRESULT result = 0;
-    Application::Guard(
-        [&] { result = reinterpret_cast<CheckListBox*>(self)->OnSubclassMessage(msg, wp, lp); });
+    Application::Guard([&] { result = self->OnSubclassMessage(msg, wp, lp); });
     return result;
 }
 

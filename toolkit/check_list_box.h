@@ -47,12 +47,18 @@ public:
     // The colour of the item texts (CLR_DEFAULT: the window-text colour).
     void SetTextColour(COLORREF colour);
 
+    // The list relays mouse messages to this tooltip window itself (see Hints).
+    void SetHintWindow(HWND tip) { hintWindow_ = tip; }
+
     bool OnCommand(WORD code, WORD id) override;
     bool OnDrawItem(DRAWITEMSTRUCT* dis) override;
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT DefaultProc(UINT msg, WPARAM wp, LPARAM lp);
+    WNDPROC listBoxProc_ = nullptr;
+    HWND hintWindow_ = nullptr;
     bool InCheckBox(LPARAM lp, int* index) const;
     void RequestToggle(int index);
     int ItemAt(LPARAM point) const; // -1 outside every item

@@ -1,21 +1,42 @@
 #include "toolkit/control.h"
 
+#include <unordered_map>
+
 namespace tk {
+namespace {
+
+// The controls of this process by window. Reflection looks them up here and
+// not in the window property, which under Wine costs a server round trip.
+std::unordered_map<HWND, Control*>& Registry() {
+    static std::unordered_map<HWND, Control*> controls;
+    return controls;
+}
+
+} // namespace
 
 Control::~Control() {
-    if (hwnd_ && IsWindow(hwnd_)) RemovePropW(hwnd_, kControlProperty);
+    if (!hwnd_) return;
+    Registry().erase(hwnd_);
+    if (IsWindow(hwnd_)) RemovePropW(hwnd_, kControlProperty);
 }
 
 Control* Control::FromHwnd(HWND hwnd) {
-    return hwnd ? static_cast<Control*>(GetPropW(hwnd, kControlProperty)) : nullptr;
+    auto it = Registry().find(hwnd);
+    return it == Registry().end() ? nullptr : it->second;
+}
+
+void Control::Register(HWND hwnd) {
+    hwnd_ = hwnd;
+    if (!hwnd) return;
+    Registry()[hwnd] = this;
+    SetPropW(hwnd, kControlProperty, this);
 }
 
 HWND Control::CreateChild(const wchar_t* className, const wchar_t* text, DWORD style,
                           DWORD exStyle, HWND parent, int x, int y, int w, int h, int id) {
-    hwnd_ = CreateWindowExW(exStyle, className, text, style | WS_CHILD | WS_VISIBLE, x, y, w, h,
-                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                            GetModuleHandleW(nullptr), nullptr);
-    if (hwnd_) SetPropW(hwnd_, kControlProperty, this);
+    Register(CreateWindowExW(exStyle, className, text, style | WS_CHILD | WS_VISIBLE, x, y, w, h,
+                             parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                             GetModuleHandleW(nullptr), nullptr));
     return hwnd_;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Base of the child controls. Each control registers itself on its window
-// under the "ControlOfs" property, so that notifications that Windows sends to
-// a parent reach the control object, whatever panel it sits on.
+// Base of the child controls. Notifications that Windows sends to a parent
+// reach the control object, whatever panel it sits on. Each control is also
+// registered on its window under the "ControlOfs" property, where the skin
+// engine finds it.
 #include <windows.h>
 
 #include <string>
@@ -36,11 +37,12 @@ public:
 
 protected:
     // Takes a window made elsewhere (by a Window subclass) as this control's.
-    void Adopt(HWND hwnd) { hwnd_ = hwnd; }
+    void Adopt(HWND hwnd) { Register(hwnd); }
     HWND CreateChild(const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle,
                      HWND parent, int x, int y, int w, int h, int id = 0);
 
 private:
+    void Register(HWND hwnd);
     HWND hwnd_ = nullptr;
 };
 

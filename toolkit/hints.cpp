@@ -15,9 +15,9 @@ void Hints::Create(HWND owner) {
     SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 600);
 }
 
-void Hints::Set(HWND control, const std::wstring& text) {
+void Hints::Set(HWND control, const std::wstring& text, bool relayedByControl) {
     TTTOOLINFOW ti{sizeof(ti)};
-    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.uFlags = TTF_IDISHWND | (relayedByControl ? 0 : TTF_SUBCLASS);
     ti.hwnd = GetParent(control);
     ti.uId = reinterpret_cast<UINT_PTR>(control);
     // Asked with no text buffer: the query would copy the old text into it.

@@ -15,7 +15,9 @@ public:
 
     void Create(HWND owner);
     // Adds or replaces the hint of a control; an empty text shows none.
-    void Set(HWND control, const std::wstring& text);
+    // A control that relays its own mouse messages (TTM_RELAYEVENT) is not
+    // subclassed by the tooltip.
+    void Set(HWND control, const std::wstring& text, bool relayedByControl = false);
     std::wstring Get(HWND control) const;
     HWND Hwnd() const { return tip_; }
 

@@ -6,7 +6,6 @@ void Panel::Create(HWND parent, int x, int y, int w, int h) {
     RegisterClassOnce(L"QFPanel", 0, nullptr, GetSysColorBrush(COLOR_BTNFACE));
     HWND hwnd = CreateHwnd(L"QFPanel", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT,
                            x, y, w, h, parent, nullptr);
-    SetPropW(hwnd, kControlProperty, static_cast<Control*>(this));
     Control::Adopt(hwnd);
 }
 
