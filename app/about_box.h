@@ -1,5 +1,8 @@
 #pragma once
-// The about box: one non-modal window, created hidden at start.
+// The about box: one non-modal window, created hidden at start and only
+// hidden again when closed.
+#include "app/services.h"
+#include "shell/about_box_view.h"
 #include "toolkit/window.h"
 
 namespace qf {
@@ -7,7 +10,16 @@ namespace qf {
 class TAboutBox : public tk::Window {
 public:
     static constexpr const wchar_t* kClassName = L"TAboutBox";
+    explicit TAboutBox(ShellLauncher* shell = &SystemShellLauncher::Instance()) : shell_(shell) {}
     void Create();
+    void Show() { view.Show(); }
+    AboutBoxView view;
+
+protected:
+    LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+
+private:
+    ShellLauncher* shell_;
 };
 
 } // namespace qf

@@ -2,6 +2,7 @@
 // then run the message loop until the application ends.
 #include "app/about_box.h"
 #include "app/main_form.h"
+#include "shell/com_apartment.h"
 #include "toolkit/application.h"
 #include "tray/single_instance.h"
 
@@ -15,6 +16,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         qf::SingleInstance::BringUpRunningCopy(qf::TForm1::kClassName, qf::TForm1::kTitle);
         return 0;
     }
+    qf::ComApartment com; // shell links and the folder picker need COM on this thread
     tk::Application& app = tk::Application::Instance();
     app.Initialize();
     app.SetTitle(qf::TForm1::kTitle);
@@ -22,6 +24,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     form.Create();
     qf::TAboutBox aboutBox;
     aboutBox.Create();
+    form.AboutBox = &aboutBox;
     form.Show();
     return app.Run();
 }

@@ -2,6 +2,7 @@
 
 #include "app/resource_ids.h"
 #include "settings/os_version.h"
+#include "shell/data_box_item_menu.h"
 #include "tray/single_instance.h"
 #include "tray/tray_columns.h"
 #include "toolkit/application.h"
@@ -260,6 +261,14 @@ LRESULT TForm1::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     }
     switch (msg) {
+    case WM_MENURBUTTONUP: {
+        // A right click on a data box item offers loading it or editing it.
+        DataBoxRightClick r{Hwnd(), tk::SubmenuOf(MainMenu1(), MenuId("menudakaisujuhe")),
+                            [this](const std::wstring& name) { MyClick(name); },
+                            [this](const std::wstring& name) { EditDataBoxFile(Ctx(), name); }, {}};
+        if (HandleDataBoxRightClick(r, reinterpret_cast<HMENU>(lp), static_cast<UINT>(wp))) return 0;
+        break;
+    }
     case WM_SYSCOMMAND:
         if (CnTrayIcon1 && CnTrayIcon1->InterceptMinimize(wp)) return 0;
         break;

@@ -5,6 +5,7 @@
 #include "app/model/list_edit.h"
 #include "app/model/main_layout.h"
 #include "app/services.h"
+#include "shell/shell_commands.h"
 #include "app/window_state.h"
 #include "tray/cn_tray_icon.h"
 #include "toolkit/check_list_box.h"
@@ -122,10 +123,39 @@ public:
     void PopupMenu2Popup();
     void tuopantuicuClick();
 
+    // Explorer view options.
+    void qidongduruzuceClick();
+    void xisikuozanminClick();
+    void xisikuozanmin2Click();
+    void xiansiyincangClick();
+    void xiansiyincang2Click();
+    void xiansizuomianClick();
+
+    // Menus built from folders beside the program.
+    void wodesujuhedongtaiClick();
+    void MyClick(const std::wstring& fileName);
+    void cenxvkuaijiedongtaiClick();
+    void genxincenxvkuaijieClick() { cenxvkuaijiedongtaiClick(); }
+    void menu_cenxvkuaijieClick(const std::wstring& fileName);
+
+    // Help, about and links.
+    class TAboutBox* AboutBox = nullptr; // created after the main window
+    void readmeClick() { OpenHelpFile(Ctx(), L"帮助.txt"); }
+    void mu_geClick() { OpenHelpFile(Ctx(), L"个人介绍.txt"); }
+    void N23Click() { OpenHelpFile(Ctx(), L"接受定做软件.txt"); }
+    void N1001Click() { OpenHelpFile(Ctx(), L"100%杀毒软件.txt"); }
+    void N94Click() { OpenHelpFile(Ctx(), L"主动防御.txt"); }
+    void N96Click() { OpenHelpFile(Ctx(), L"保护你的账号.txt"); }
+    void cakanqidongClick() { OpenProgramFolder(Ctx(), L""); }
+    void N83Click() { OpenProgramFolder(Ctx(), L"程序快捷方式总集"); }
+    void N85Click() { OpenProgramFolder(Ctx(), L"我的数据盒"); }
+    void N87Click() { OpenProgramFolder(Ctx(), L"样例文件夹"); }
+    void N56Click();
+    void N58Click();
+    void N60Click();
+    void N70Click();
+
     // Steps and commands that later parts of the program fill in.
-    void wodesujuhedongtaiClick() {}
-    void qidongduruzuceClick() {}
-    void cenxvkuaijiedongtaiClick() {}
     void huanpifuClick() {}
 
     // Plays a sound file if it exists.
@@ -142,6 +172,8 @@ private:
     void ShowInfo(const std::wstring& text);
     void ComputePaths();
     void ClearHintAndMemo();
+    ShellCommandContext Ctx() const { return {Hwnd(), state_.appFolder, services_.prompts, services_.shell}; }
+    void SwitchExplorerOption(const char* item, const char* twin, bool extensions);
     void SetListHint(const std::wstring& text) { Hints.Set(CheckListBox1.Hwnd(), text, true); }
     void OpenEntry(int index, bool minimiseAfter);
     void AddSpecialFolder(const char* gbkName);

@@ -3,13 +3,17 @@
 // handler yet, so every menu is complete and in order from the start.
 #include "app/main_form.h"
 
+#include "shell/links.h"
+
+#include <vector>
+
 namespace qf {
 
 void TForm1::BuildMenus() {
     using S = tk::MenuItemSpec;
     auto on = [this](void (TForm1::*handler)()) { return [this, handler] { (this->*handler)(); }; };
 
-    const S mainMenu[] = {
+    std::vector<S> mainMenu = {
         {0, "menufile", L"  文件  "},
         {1, "menuopen", L"打开并导入", on(&TForm1::menuopenClick)},
         {1, "", L"-"},
@@ -19,7 +23,7 @@ void TForm1::BuildMenus() {
         {1, "", L"-"},
         {1, "menudakaisujuhe", L"打开  我的数据盒>>>", {}, 9, false, true},
         {1, "menu_cenxvkuaijie", L"打开 程序快捷方式总集>>>", {}, 10, false, true},
-        {1, "genxincenxvkuaijie", L"更新菜单 【程序快捷方式总集】"},
+        {1, "genxincenxvkuaijie", L"更新菜单 【程序快捷方式总集】", on(&TForm1::genxincenxvkuaijieClick)},
         {1, "", L"-"},
         {1, "menusave", L"保存", on(&TForm1::menusaveClick)},
         {1, "menulincun", L"另存为...", on(&TForm1::menulincunClick)},
@@ -59,36 +63,48 @@ void TForm1::BuildMenus() {
         {1, "mu_savesuxin", L"保存当前属性设置", on(&TForm1::mu_savesuxinClick), 11},
 
         {0, "menusuju", L"其他  "},
-        {1, "cakanqidong", L"查看本程序启动文件夹", {}, 8},
+        {1, "cakanqidong", L"查看本程序启动文件夹", on(&TForm1::cakanqidongClick), 8},
         {1, "N82", L"打开应用文件夹", {}, 8},
-        {2, "N83", L"程序快捷方式总集"},
-        {2, "N85", L"我的数据盒"},
-        {2, "N87", L"样例文件夹"},
+        {2, "N83", L"程序快捷方式总集", on(&TForm1::N83Click)},
+        {2, "N85", L"我的数据盒", on(&TForm1::N85Click)},
+        {2, "N87", L"样例文件夹", on(&TForm1::N87Click)},
 
         {0, "N47", L"系统操作  "},
-        {1, "xisikuozanmin", L"显示扩展名"},
-        {1, "xiansiyincang", L"显示隐藏文件"},
+        {1, "xisikuozanmin", L"显示扩展名", on(&TForm1::xisikuozanminClick)},
+        {1, "xiansiyincang", L"显示隐藏文件", on(&TForm1::xiansiyincangClick)},
         // The start-up steps live in the invisible submenu "启动时隐藏"
         // (qidongyincang); they are called directly and never shown.
 
         {0, "mu_wang", L"帮助  "},
-        {1, "readme", L"帮助", {}, 5},
-        {1, "mu_ge", L"个人介绍", {}, 6},
+        {1, "readme", L"帮助", on(&TForm1::readmeClick), 5},
+        {1, "mu_ge", L"个人介绍", on(&TForm1::mu_geClick), 6},
         {1, "", L"-"},
-        {1, "N56", L"关于"},
-        {1, "N58", L"青鸟回音_用户反馈表"},
-        {1, "N23", L"接受定做软件"},
-        {1, "N60", L"欢迎给我来信"},
-        {1, "N70", L"本软升级页面"},
+        {1, "N56", L"关于", on(&TForm1::N56Click)},
+        {1, "N58", L"青鸟回音_用户反馈表", on(&TForm1::N58Click)},
+        {1, "N23", L"接受定做软件", on(&TForm1::N23Click)},
+        {1, "N60", L"欢迎给我来信", on(&TForm1::N60Click)},
+        {1, "N70", L"本软升级页面", on(&TForm1::N70Click)},
         {1, "", L"-"},
         {1, "N91", L"★★★ 杀软神器", {}, 14},
-        {2, "N1001", L"100%杀毒软件"},
-        {2, "N94", L"主动防御"},
-        {2, "N96", L"保护你的账号"},
+        {2, "N1001", L"100%杀毒软件", on(&TForm1::N1001Click)},
+        {2, "N94", L"主动防御", on(&TForm1::N94Click)},
+        {2, "N96", L"保护你的账号", on(&TForm1::N96Click)},
 
         {0, "youqinlianjie", L"友情链接"},
-        {1, "my1", L"岚舟软件", {}, -1, false, true},
+        {1, "my1", kMakerProgramsCaption, {}, 20, false, true},
     };
+    // Other programs of the same maker, then download sites and services.
+    for (const LinkItem& program : MakerPrograms())
+        mainMenu.push_back({2, program.item, program.caption, [this, &program] { OpenWebPage(Ctx(), program.address); }});
+    for (const LinkItem& link : LinkItems()) {
+        std::function<void()> open = [this, &link] {
+            if (link.address)
+                OpenWebPage(Ctx(), link.address);
+            else
+                OpenHelpFile(Ctx(), link.helpFile);
+        };
+        mainMenu.push_back({1, link.item, link.caption, open, link.image});
+    }
     mainMenu_ = CreateMenu();
     tk::BuildMenu(mainMenu_, mainMenu, commands_, &ImageList2);
 
@@ -107,11 +123,11 @@ void TForm1::BuildMenus() {
 
     const S popup2[] = {
         {0, "N44", L"系统操作"},
-        {1, "xiansizuomian", L"显示桌面（系统）"},
+        {1, "xiansizuomian", L"显示桌面（系统）", on(&TForm1::xiansizuomianClick)},
         {1, "", L"-"},
-        {1, "xisikuozanmin2", L"显示扩展名"},
+        {1, "xisikuozanmin2", L"显示扩展名", on(&TForm1::xisikuozanmin2Click)},
         {1, "", L"-"},
-        {1, "xiansiyincang2", L"显示隐藏文件"},
+        {1, "xiansiyincang2", L"显示隐藏文件", on(&TForm1::xiansiyincang2Click)},
         {0, "", L"-"},
         {0, "tuo_cenxvkuaijie", L"打开 程序快捷方式总集", {}, 10, false, true},
         {0, "", L"-"},

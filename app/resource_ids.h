@@ -4,3 +4,4 @@
 #define kImageList2 101
 #define kKeepCheckedGlyph 102
 #define kClearAllGlyph 103
+#define kAboutPicture 104

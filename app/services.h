@@ -1,6 +1,7 @@
 #pragma once
 // The outward effects the main window uses: questions and dialogs, shell
 // launches and sounds. The real ones by default; tests pass their own.
+#include "shell/explorer_registry.h"
 #include "shell/shell_launcher.h"
 #include "toolkit/prompts.h"
 #include "toolkit/sound.h"
@@ -14,6 +15,7 @@ struct FormServices {
     tk::Prompts* prompts = &tk::SystemPrompts::Instance();
     ShellLauncher* shell = &SystemShellLauncher::Instance();
     tk::SoundPlayer* sound = &tk::SystemSoundPlayer::Instance();
+    ExplorerRegistry* registry = &SystemExplorerRegistry::Instance();
     // Empty: the folder of the executable.
     std::wstring appFolder;
     // The screen size in pixels; tests can pretend other screens.

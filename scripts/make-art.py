@@ -2,7 +2,7 @@
 """Draws the program's own pictures and writes them into the folder given as argument.
 
   QuickFolder.ico          program icon, 16..64 as 32-bit BGRA + AND mask, 256 as PNG
-  imagelist.bmp            15 pictures of 16 x 16 side by side, 32-bit BGRA (straight alpha)
+  imagelist.bmp            21 pictures of 16 x 16 side by side, 32-bit BGRA (straight alpha)
   imagelist24.bmp          the same strip, 24-bit, magenta (255,0,255) where transparent
   bitbtn_keep_checked.bmp  16 x 32 glyph, 32-bit BGRA: delete unchecked entries, keep checked
   bitbtn_clear_all.bmp     16 x 32 glyph, 32-bit BGRA: delete all entries
@@ -313,6 +313,23 @@ def badge_plus(c, cx, cy, r, gap=1.0):
                                                                 cy + arm), WHITE)
 
 
+def down_arrow(cx, top, bottom, shaft, head, head_h):
+    """A down arrow polygon: shaft of the given width from top, head of the given width and
+    height ending in a point at bottom."""
+    y = bottom - head_h
+    return poly((cx - shaft / 2, top), (cx + shaft / 2, top), (cx + shaft / 2, y),
+                (cx + head / 2, y), (cx, bottom), (cx - head / 2, y), (cx - shaft / 2, y))
+
+
+def badge_down(c, cx, cy, r, gap=1.0):
+    """Green round badge with a white down arrow, cut free of what lies under it."""
+    c.fill(circle(cx, cy, r + gap), (0, 0, 0), erase=True)
+    c.fill(circle(cx, cy, r), GREEN_EDGE)
+    c.fill(circle(cx, cy, r - 1), GREEN)
+    arm = r * 0.55
+    c.fill(down_arrow(cx, cy - arm - 0.3, cy + arm + 0.3, 1.6, 2 * arm + 0.6, arm + 0.3), WHITE)
+
+
 # ---------------------------------------------------------------------------------------------
 # The 16 x 16 pictures, in image-list order.
 
@@ -457,6 +474,70 @@ def pic_shield(c):
     c.fill(stroke([(4.9, 8.3), (7.2, 10.6), (11.3, 5.9)], 1.9), WHITE)
 
 
+# Pictures 15 to 19 stand for software download sites, 20 for the maker's other programs.
+
+
+def pic_download_tray(c):
+    # an open tray, and a green arrow coming down into it
+    c.fill(poly((0.5, 9), (3.5, 9), (3.5, 12), (12.5, 12), (12.5, 9), (15.5, 9), (15.5, 15.5),
+                (0.5, 15.5)), GREY_DARK)
+    c.fill(poly((1.5, 10), (2.5, 10), (2.5, 13), (13.5, 13), (13.5, 10), (14.5, 10), (14.5, 14.5),
+                (1.5, 14.5)), (176, 186, 198))
+    c.fill(down_arrow(8, 0.5, 13, 5, 11.4, 5.6), GREEN_EDGE)
+    c.fill(down_arrow(8, 1.5, 11.5, 3, 8.6, 4.2), GREEN)
+
+
+def pic_download_globe(c):
+    c.fill(circle(7, 7, 6.8), BLUE_EDGE)
+    c.fill(circle(7, 7, 5.8), BLUE)
+    # a meridian, the axis, the equator and two parallels
+    meridian = [(7 + 2.7 * math.cos(t), 7 + 5.8 * math.sin(t))
+                for t in (2 * math.pi * i / 24 for i in range(25))]
+    c.fill(stroke(meridian, 1.0, caps=False) + rect(6.5, 1.2, 7.5, 12.8) +
+           rect(1.2, 6.5, 12.8, 7.5) + rect(2.4, 3.5, 11.6, 4.3) + rect(2.4, 9.7, 11.6, 10.5),
+           (170, 216, 252))
+    badge_down(c, 11.5, 11.5, 4.5)
+
+
+def cloud(g):
+    """A cloud of three puffs on a flat base; g grows (or with g < 0 shrinks) every part."""
+    return (circle(4.5, 9.0, 3.5 + g) + circle(8.8, 6.2, 4.8 + g) + circle(12.3, 9.2, 3.2 + g) +
+            rrect(0.5 - g, 8.0 - g, 15.5 + g, 13.5 + g, 1.5 + g))
+
+
+def pic_download_cloud(c):
+    c.fill(cloud(0), BLUE_EDGE)
+    c.fill(cloud(-1), vgrad(2, (92, 172, 240), 12, BLUE))
+    c.fill(down_arrow(8.5, 4.6, 12.2, 2.0, 6.4, 3.4), WHITE)
+
+
+def pic_download_box(c):
+    # a parcel seen from above at a slant: light lid, two darker sides, a strip of tape
+    c.fill(poly((7, 0.5), (13.5, 3.6), (13.5, 11), (7, 14.3), (0.5, 11), (0.5, 3.6)),
+           (126, 86, 54))
+    c.fill(poly((7, 1.6), (12.5, 4.2), (7, 6.8), (1.5, 4.2)), (236, 196, 146))
+    c.fill(poly((1.5, 5.2), (6.5, 7.6), (6.5, 12.9), (1.5, 10.4)), (214, 162, 104))
+    c.fill(poly((7.5, 7.6), (12.5, 5.2), (12.5, 10.4), (7.5, 12.9)), (190, 136, 80))
+    c.fill(poly((3.6, 3.2), (5.0, 2.5), (10.4, 5.2), (9.0, 5.9)), (176, 128, 76))
+    badge_down(c, 11.5, 11.5, 4.5)
+
+
+def pic_download_star(c):
+    # a gold star, the badge of a recommended site, carrying the green arrow
+    c.fill(star(8, 8.6, 8.3, 4.4), (204, 132, 8))
+    c.fill(star(8, 8.7, 6.9, 3.6), vgrad(2, (255, 222, 96), 14, (250, 180, 30)))
+    c.fill(down_arrow(8, 5.0, 12.6, 3.6, 7.4, 3.6), GREEN_EDGE)
+    c.fill(down_arrow(8, 5.8, 11.4, 1.6, 5.0, 2.5), GREEN)
+
+
+def pic_other_programs(c):
+    # four application tiles
+    for x, y in ((0, 0), (9, 0), (0, 9), (9, 9)):
+        c.fill(rrect(x, y, x + 7, y + 7, 1.6), WILLOW_EDGE)
+        c.fill(rrect(x + 1, y + 1, x + 6, y + 6, 0.8), vgrad(y + 1, WILLOW_TOP, y + 6, WILLOW_BOT))
+        c.fill(rect(x + 1.5, y + 1, x + 5.5, y + 2), (186, 226, 130))
+
+
 PICTURES = [
     ("add folder", pic_add_folder),
     ("modify path", pic_modify_path),
@@ -473,6 +554,12 @@ PICTURES = [
     ("add directory", pic_add_directory),
     ("special folders", pic_special_folder),
     ("security shield", pic_shield),
+    ("download site 1", pic_download_tray),
+    ("download site 2", pic_download_globe),
+    ("download site 3", pic_download_cloud),
+    ("download site 4", pic_download_box),
+    ("download site 5", pic_download_star),
+    ("other programs of the same maker", pic_other_programs),
 ]
 
 # ---------------------------------------------------------------------------------------------

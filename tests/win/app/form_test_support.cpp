@@ -1,9 +1,12 @@
 #include "app/form_test_support.h"
 
+#include "shell/com_apartment.h"
 #include "toolkit/application.h"
 #include "toolkit/file_io.h"
 
 #include <shellapi.h>
+
+#include <gtest/gtest.h>
 
 namespace qf::test {
 
@@ -179,5 +182,16 @@ void FormFixture::SetList(const std::string& gbkLines) {
     form->State().currentListFile = folder.Write(L"list.txt", gbkLines);
     form->menuopenmy();
 }
+
+// COM for the test thread, as the program has it for its user-interface thread.
+class ComEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { com_ = std::make_unique<ComApartment>(); }
+    void TearDown() override { com_.reset(); }
+
+private:
+    std::unique_ptr<ComApartment> com_;
+};
+const auto* const kComEnvironment = ::testing::AddGlobalTestEnvironment(new ComEnvironment);
 
 } // namespace qf::test
