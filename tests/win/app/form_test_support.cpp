@@ -55,48 +55,7 @@ bool RecordingShell::Execute(HWND, const std::wstring& verb, const std::wstring&
     return true;
 }
 
-ScratchFolder::ScratchFolder() {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    static int counter = 0;
-    path_ = std::wstring(temp) + L"qf-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-            std::to_wstring(++counter) + L"-程序";
-    CreateDirectoryW(path_.c_str(), nullptr);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::wstring from = path_ + L'\0';
-    SHFILEOPSTRUCTW op{};
-    op.wFunc = FO_DELETE;
-    op.pFrom = from.c_str();
-    op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
-    SHFileOperationW(&op);
-}
-
-void ScratchFolder::MakeFolder(const std::wstring& relative) const {
-    CreateDirectoryW((path_ + L"\\" + relative).c_str(), nullptr);
-}
-
-std::wstring ScratchFolder::Write(const std::wstring& relative, const std::string& bytes) const {
-    std::wstring path = path_ + L"\\" + relative;
-    tk::WriteFileAtomic(path, bytes);
-    return path;
-}
-
 std::string ReadBytes(const std::wstring& path) { return tk::ReadFileBytes(path); }
-
-void PumpMessages(int milliseconds) {
-    DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) continue;
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (milliseconds) Sleep(10);
-    } while (static_cast<int>(end - GetTickCount()) > 0);
-}
 
 FormFixture::FormFixture(bool withSamples) {
     folder.MakeFolder(L"样例文件夹");

@@ -2,6 +2,7 @@
 // A main window in a scratch application folder, with every question, dialog,
 // shell launch and sound answered or recorded by the test.
 #include "app/main_form.h"
+#include "common/test_support.h"
 
 #include <deque>
 #include <memory>
@@ -56,21 +57,7 @@ public:
     void PlayAsync(const std::wstring& path) override { played.push_back(path); }
 };
 
-// A fresh folder under the temporary folder, removed with everything in it.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    const std::wstring& Path() const { return path_; }
-    std::wstring Write(const std::wstring& relative, const std::string& bytes) const;
-    void MakeFolder(const std::wstring& relative) const;
-
-private:
-    std::wstring path_;
-};
-
 std::string ReadBytes(const std::wstring& path);
-void PumpMessages(int milliseconds = 0);
 
 // The program's folder layout with the three samples and a save sound.
 struct FormFixture {

@@ -3,7 +3,6 @@
 // the about box.
 #include "app/about_box.h"
 #include "app/form_test_support.h"
-#include "common/shortcut_maker.h"
 
 #include "shell/explorer_registry.h"
 #include "toolkit/text.h"

@@ -47,15 +47,15 @@ TEST(FolderMenus, DataBoxListsEveryTxtEntryInSearchOrder) {
     ScratchFolder app;
     std::wstring box = DataBoxFolder(app.Path());
     EXPECT_EQ(box, app.Path() + L"\\我的数据盒");
-    app.Folder(L"我的数据盒");
-    app.File(L"我的数据盒\\a.txt");
-    app.File(L"我的数据盒\\家.txt");
-    app.File(L"我的数据盒\\B.TXT");
-    app.Folder(L"我的数据盒\\x.txt"); // a folder: listed as well
-    SetFileAttributesW(app.File(L"我的数据盒\\h.txt").c_str(),
+    app.MakeFolder(L"我的数据盒");
+    app.Write(L"我的数据盒\\a.txt");
+    app.Write(L"我的数据盒\\家.txt");
+    app.Write(L"我的数据盒\\B.TXT");
+    app.MakeFolder(L"我的数据盒\\x.txt"); // a folder: listed as well
+    SetFileAttributesW(app.Write(L"我的数据盒\\h.txt").c_str(),
                        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
-    app.File(L"我的数据盒\\notes.doc");
-    app.File(L"我的数据盒\\notes.txt1"); // may match *.txt by its short name
+    app.Write(L"我的数据盒\\notes.doc");
+    app.Write(L"我的数据盒\\notes.txt1"); // may match *.txt by its short name
 
     std::vector<std::wstring> found = FindFolderEntries(box, L".txt");
     std::vector<std::wstring> sorted = found;
@@ -78,8 +78,8 @@ TEST(FolderMenus, DataBoxListsEveryTxtEntryInSearchOrder) {
 
 TEST(FolderMenus, RebuildingReplacesItemsAndForgetsTheirCommands) {
     ScratchFolder app;
-    app.Folder(L"我的数据盒");
-    app.File(L"我的数据盒\\one.txt");
+    app.MakeFolder(L"我的数据盒");
+    app.Write(L"我的数据盒\\one.txt");
     tk::Menu menu(CreatePopupMenu());
     tk::CommandTable commands;
     auto ignore = [](const std::wstring&) {};
@@ -87,7 +87,7 @@ TEST(FolderMenus, RebuildingReplacesItemsAndForgetsTheirCommands) {
     std::vector<Item> first = ItemsOf(menu.Get());
     ASSERT_EQ(first.size(), 2u);
 
-    app.File(L"我的数据盒\\two.txt");
+    app.Write(L"我的数据盒\\two.txt");
     BuildDataBoxMenu(menu.Get(), app.Path(), ignore, commands);
     EXPECT_EQ(ItemsOf(menu.Get()).size(), 4u);
 
@@ -112,10 +112,10 @@ TEST(FolderMenus, ShortcutMenusAreBuiltTogetherWithTheSameItems) {
     EXPECT_EQ(GetMenuItemCount(mainMenu.Get()), 0);
     EXPECT_EQ(GetMenuItemCount(trayMenu.Get()), 0);
 
-    app.Folder(L"程序快捷方式总集");
-    app.File(L"程序快捷方式总集\\记事本.lnk");
-    app.File(L"程序快捷方式总集\\R&D.lnk");
-    app.File(L"程序快捷方式总集\\readme.txt");
+    app.MakeFolder(L"程序快捷方式总集");
+    app.Write(L"程序快捷方式总集\\记事本.lnk");
+    app.Write(L"程序快捷方式总集\\R&D.lnk");
+    app.Write(L"程序快捷方式总集\\readme.txt");
     BuildShortcutMenus(mainMenu.Get(), trayMenu.Get(), folder, onClick, commands);
     std::vector<std::wstring> names = FindFolderEntries(folder, L".lnk");
     ASSERT_EQ(names.size(), 2u);
@@ -142,8 +142,8 @@ namespace {
 
 TEST(DataBoxRightClick, OffersLoadAndEditForFileItemsOnly) {
     ScratchFolder app;
-    app.Folder(L"我的数据盒");
-    app.File(L"我的数据盒\\A&B.txt");
+    app.MakeFolder(L"我的数据盒");
+    app.Write(L"我的数据盒\\A&B.txt");
     tk::Menu dataBox(CreatePopupMenu()), other(CreatePopupMenu());
     tk::CommandTable commands;
     BuildDataBoxMenu(

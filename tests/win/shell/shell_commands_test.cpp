@@ -37,8 +37,8 @@ TEST_F(CommandFixture, HelpFilesOpenMaximisedOrAreReportedMissing) {
     }
     EXPECT_TRUE(shell.calls.empty());
 
-    app.Folder(L"帮助");
-    std::wstring path = app.File(L"帮助\\100%杀毒软件.txt");
+    app.MakeFolder(L"帮助");
+    std::wstring path = app.Write(L"帮助\\100%杀毒软件.txt");
     OpenHelpFile(ctx, L"100%杀毒软件.txt");
     ASSERT_EQ(shell.calls.size(), 1u);
     EXPECT_EQ(shell.calls[0].verb, L"open");
@@ -70,14 +70,14 @@ TEST_F(CommandFixture, FeedbackFormStartsFromItsOwnFolder) {
     EXPECT_TRUE(shell.calls.empty());
 
     // The folder without its program: "文件不存在  ", and the current folder is set back.
-    std::wstring folder = app.Folder(L"青鸟回音_用户反馈表");
+    std::wstring folder = app.MakeFolder(L"青鸟回音_用户反馈表");
     prompts.messages.clear();
     StartFeedbackForm(ctx);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, L"文件不存在  " + folder + L"\\用户反馈表.exe");
     EXPECT_EQ(CurrentFolder(), app.Path());
 
-    std::wstring program = app.File(L"青鸟回音_用户反馈表\\用户反馈表.exe", "MZ");
+    std::wstring program = app.Write(L"青鸟回音_用户反馈表\\用户反馈表.exe", "MZ");
     prompts.messages.clear();
     StartFeedbackForm(ctx);
     EXPECT_TRUE(prompts.messages.empty());
@@ -89,9 +89,9 @@ TEST_F(CommandFixture, FeedbackFormStartsFromItsOwnFolder) {
 }
 
 TEST_F(CommandFixture, DataBoxFilesAreCheckedAndCanBeEdited) {
-    app.Folder(L"我的数据盒");
-    std::wstring list = app.File(L"我的数据盒\\家.txt");
-    std::wstring folderNamedTxt = app.Folder(L"我的数据盒\\x.txt");
+    app.MakeFolder(L"我的数据盒");
+    std::wstring list = app.Write(L"我的数据盒\\家.txt");
+    std::wstring folderNamedTxt = app.MakeFolder(L"我的数据盒\\x.txt");
     EXPECT_TRUE(DataBoxFileReady(ctx, list));
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_FALSE(DataBoxFileReady(ctx, folderNamedTxt));

@@ -23,36 +23,6 @@ std::wstring CurrentFolder() {
     return buffer;
 }
 
-ScratchFolder::ScratchFolder() {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    static int counter = 0;
-    path_ = std::wstring(temp) + L"qf-shell-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-            std::to_wstring(++counter) + L"-岚舟";
-    CreateDirectoryW(path_.c_str(), nullptr);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::wstring from = path_ + L'\0';
-    SHFILEOPSTRUCTW op{};
-    op.wFunc = FO_DELETE;
-    op.pFrom = from.c_str();
-    op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
-    SHFileOperationW(&op);
-}
-
-std::wstring ScratchFolder::File(const std::wstring& relative, const std::string& bytes) const {
-    std::wstring path = path_ + L"\\" + relative;
-    tk::WriteFileAtomic(path, bytes);
-    return path;
-}
-
-std::wstring ScratchFolder::Folder(const std::wstring& relative) const {
-    std::wstring path = path_ + L"\\" + relative;
-    CreateDirectoryW(path.c_str(), nullptr);
-    return path;
-}
-
 TestWindow::TestWindow(const wchar_t* className, bool visible, const wchar_t* title) {
     WNDCLASSEXW wc{sizeof(wc)};
     wc.lpfnWndProc = Proc;
@@ -93,17 +63,6 @@ LRESULT CALLBACK TestWindow::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
-void PumpMessages(int milliseconds) {
-    DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (milliseconds) Sleep(10);
-    } while (static_cast<int>(end - GetTickCount()) > 0);
-}
 
 // COM for the test thread, as the program has it for its user-interface thread.
 class ComEnvironment : public ::testing::Environment {

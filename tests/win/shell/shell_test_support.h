@@ -1,5 +1,5 @@
 #pragma once
-#include "common/shortcut_maker.h"
+#include "common/test_support.h"
 // Helpers of the shell tests: a scratch folder, prompts and a shell launcher that record,
 // plain test windows that log their messages, and shortcut files made by the shell.
 #include "shell/shell_commands.h"
@@ -47,19 +47,6 @@ class RecordingShell : public ShellLauncher {
 
 std::wstring CurrentFolder();
 
-// A fresh folder under the temporary folder (with a Chinese name, as users have), removed
-// with everything in it.
-class ScratchFolder {
-  public:
-    ScratchFolder();
-    ~ScratchFolder();
-    const std::wstring& Path() const { return path_; }
-    std::wstring File(const std::wstring& relative, const std::string& bytes = "x") const;
-    std::wstring Folder(const std::wstring& relative) const;
-
-  private:
-    std::wstring path_;
-};
 
 // A top-level window of a class of the test's choosing that logs what it receives.
 class TestWindow {
@@ -81,7 +68,6 @@ class TestWindow {
     HWND hwnd_ = nullptr;
 };
 
-void PumpMessages(int milliseconds = 0);
 
 
 } // namespace qf::test

@@ -25,12 +25,12 @@ struct ShortcutFixture : ::testing::Test {
 
     void SetUp() override {
         ctx = {nullptr, app.Path(), &prompts, &shell};
-        folder = app.Folder(L"程序快捷方式总集");
+        folder = app.MakeFolder(L"程序快捷方式总集");
     }
 };
 
 TEST_F(ShortcutFixture, StartsTheTargetWithoutTheShortcutsArguments) {
-    std::wstring target = app.File(L"工具.exe", "MZ");
+    std::wstring target = app.Write(L"工具.exe", "MZ");
     MakeShortcut(folder + L"\\工具.lnk", target, L"--quiet /x", app.Path());
     EXPECT_EQ(ResolveShortcut(folder + L"\\工具.lnk", nullptr), target);
 
@@ -46,7 +46,7 @@ TEST_F(ShortcutFixture, StartsTheTargetWithoutTheShortcutsArguments) {
 
 TEST_F(ShortcutFixture, UnreadableShortcutsResolveToTheFixedText) {
     EXPECT_EQ(ResolveShortcut(folder + L"\\none.lnk", nullptr), L"unable to resolve link");
-    app.File(L"程序快捷方式总集\\text.lnk", "this is no shortcut");
+    app.Write(L"程序快捷方式总集\\text.lnk", "this is no shortcut");
     EXPECT_EQ(ResolveShortcut(folder + L"\\text.lnk", nullptr), L"unable to resolve link");
 
     // Started all the same: the shell fails on that text and nothing shows.
@@ -66,7 +66,7 @@ TEST_F(ShortcutFixture, AMissingShortcutFileIsReported) {
 }
 
 TEST_F(ShortcutFixture, ABrokenShortcutShowsNoMessage) {
-    std::wstring target = app.File(L"old.exe", "MZ");
+    std::wstring target = app.Write(L"old.exe", "MZ");
     MakeShortcut(folder + L"\\old.lnk", target);
     DeleteFileW(target.c_str());
     StartShortcut(ctx, L"old.lnk");

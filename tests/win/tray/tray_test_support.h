@@ -1,4 +1,5 @@
 #pragma once
+#include "common/test_support.h"
 // An application window for the tray icon: it hands its system commands to
 // the icon first, as the main window does, and records the menu commands
 // and questions that reach it.
@@ -51,17 +52,7 @@ class RecordingPrompts : public tk::SystemPrompts {
     }
 };
 
-inline void Pump(int milliseconds = 0) {
-    DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (milliseconds) Sleep(10);
-    } while (static_cast<int>(end - GetTickCount()) > 0);
-}
+inline void Pump(int milliseconds = 0) { PumpMessages(milliseconds); }
 
 // A mouse action on the icon, as the shell reports it.
 inline void SendMouse(const TCnTrayIcon& icon, UINT mouseMessage) {
