@@ -107,6 +107,11 @@ void TForm1::CreateComponents() {
     BitBtn1.onClick = on(&TForm1::N27Click);
     BitBtn3.onClick = on(&TForm1::qinkongliebiaoClick);
 
+    // The skin component starts inactive; creating it installs the skin manager's hook.
+    skinForm_ = std::make_unique<skin::SkinFormRegistration>(this);
+    SkinData1 = std::make_unique<skin::TSkinData>(this);
+    skin::ConfigureSkinData1(*SkinData1);
+
     // The tray icon appears now, before the start-up steps run.
     CnTrayIcon1 = std::make_unique<TCnTrayIcon>(form);
     CnTrayIcon1->SetHint(L"岚舟快速打开文件夹");

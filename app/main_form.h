@@ -7,6 +7,8 @@
 #include "app/services.h"
 #include "shell/shell_commands.h"
 #include "app/window_state.h"
+#include "skin/paint/skin_data.h"
+#include "skin/paint/skin_forms.h"
 #include "tray/cn_tray_icon.h"
 #include "toolkit/check_list_box.h"
 #include "toolkit/handles.h"
@@ -20,7 +22,7 @@
 
 namespace qf {
 
-class TForm1 : public tk::Window {
+class TForm1 : public tk::Window, public skin::ISkinForm {
 public:
     static constexpr const wchar_t* kClassName = L"TForm1";
     static constexpr const wchar_t* kTitle = L"岚舟快速打开文件夹2.1";
@@ -155,8 +157,10 @@ public:
     void N60Click();
     void N70Click();
 
-    // Steps and commands that later parts of the program fill in.
-    void huanpifuClick() {}
+    // The skin component; the skin step switches it on at start.
+    std::unique_ptr<skin::TSkinData> SkinData1;
+    void huanpifuClick();
+    HWND FormHwnd() const override { return Hwnd(); }
 
     // Plays a sound file if it exists.
     void PlaySoundFile(const std::wstring& path);
@@ -180,6 +184,7 @@ private:
     bool AddPickedFolder(const std::wstring& folder);
     void MinimiseApplication();
     std::wstring pickedFolder_;
+    std::unique_ptr<skin::SkinFormRegistration> skinForm_;
     LOGFONTW fontDialogFont_{}; // the font dialog keeps the style last chosen
     RangeCheck rangeCheck_;
 

@@ -110,6 +110,11 @@ void TForm1::cuangtisuofangClick() {
                                 scaled->height));
 }
 
+void TForm1::huanpifuClick() {
+    SkinData1->SetSkinFile(state_.appFolder + L"\\皮肤\\白柳绿_Luna (Varidiza Veveverore)-DOVIROREZ.skn");
+    SkinData1->SetActive(true);
+}
+
 void TForm1::CnTrayIcon1Click() {
     if (IsIconic(Hwnd()))
         CnTrayIcon1->ShowApplication();

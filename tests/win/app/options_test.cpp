@@ -3,6 +3,7 @@
 #include "app/form_test_support.h"
 
 #include "toolkit/file_io.h"
+#include "toolkit/text.h"
 #include "tray/tray_columns.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,26 @@ TEST(TrayIcon, MirrorColumnsBreakForTheScreenHeight) {
         EXPECT_EQ(breaks, expected) << height;
         EXPECT_EQ(breaks.front(), height == 768 ? 39 : 52);
     }
+}
+
+TEST(WindowOptions, SkinStepSwitchesTheDefaultSkinOn) {
+    {
+        FormFixture f; // no skin folder: unskinned, and nothing said
+        f.Start();
+        EXPECT_FALSE(f.form->SkinData1->Active());
+        EXPECT_TRUE(f.prompts.messages.empty());
+    }
+    FormFixture f;
+    f.folder.MakeFolder(L"皮肤");
+    const wchar_t* name = L"\\皮肤\\白柳绿_Luna (Varidiza Veveverore)-DOVIROREZ.skn";
+    std::wstring dist = L"Z:" + tk::FromUtf8(QF_DIST_DIR);
+    for (auto& c : dist)
+        if (c == L'/') c = L'\\';
+    ASSERT_TRUE(CopyFileW((dist + name).c_str(), (f.folder.Path() + name).c_str(), FALSE));
+    f.Start();
+    EXPECT_TRUE(f.form->SkinData1->Active());
+    EXPECT_FALSE(f.form->SkinData1->SkinNotReady());
+    EXPECT_TRUE(f.prompts.messages.empty());
 }
 
 TEST(WindowOptions, OsVersionTextIsComputedAtStart) {
