@@ -3,6 +3,7 @@
 #include "app/about_box.h"
 #include "app/main_form.h"
 #include "shell/com_apartment.h"
+#include "skin/paint/win_skin_form.h"
 #include "toolkit/application.h"
 #include "tray/single_instance.h"
 
@@ -17,6 +18,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         return 0;
     }
     qf::ComApartment com; // shell links and the folder picker need COM on this thread
+    skin::InstallWinSkinForms(); // the skin manager's frame skinner for every window
     tk::Application& app = tk::Application::Instance();
     app.Initialize();
     app.SetTitle(qf::TForm1::kTitle);

@@ -2,15 +2,17 @@
 
 #include <utility>
 
+#include "skin/paint/win_skin_pop_menu.h"
+
 namespace skin {
 namespace {
 
-// The frame painter and the menu painter replace these with their own skinners.
+// The frame painter replaces this with its own skinner.
 std::unique_ptr<IWindowSkinner> DefaultWindowSkinner() {
     return nullptr;
 }
 std::unique_ptr<IPopupSkinner> DefaultPopupSkinner() {
-    return nullptr;
+    return MakeWinSkinPopMenu();
 }
 
 WindowSkinnerFactory& WindowFactory() {

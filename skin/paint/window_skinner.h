@@ -97,9 +97,8 @@ using WindowSkinnerFactory = std::function<std::unique_ptr<IWindowSkinner>()>;
 using PopupSkinnerFactory = std::function<std::unique_ptr<IPopupSkinner>()>;
 
 // The factories the manager uses. Until the window frame painter exists the default makes
-// no window skinner (a window is then left unskinned); until the menu painter exists the
-// default makes no popup skinner (the popup menu rule decides, and nothing is attached).
-// Setting an empty function brings the default back.
+// no window skinner (a window is then left unskinned); the default popup skinner is
+// TWinSkinPopMenu (win_skin_pop_menu.h). Setting an empty function brings the default back.
 void SetWindowSkinnerFactory(WindowSkinnerFactory factory);
 void SetPopupSkinnerFactory(PopupSkinnerFactory factory);
 std::unique_ptr<IWindowSkinner> MakeWindowSkinner();

@@ -1,0 +1,400 @@
+// TWinSkinForm's window procedure: the table of window messages, and the MDI client's.
+#include <windowsx.h>
+
+#include "skin/paint/frame_platform.h"
+#include "skin/paint/private_messages.h"
+#include "skin/paint/skin_data.h"
+#include "skin/paint/skin_manage.h"
+#include "skin/paint/win_skin_form.h"
+
+namespace skin {
+
+LRESULT TWinSkinForm::CallPrev(UINT msg, WPARAM wp, LPARAM lp) const {
+    return unicode_ ? CallWindowProcW(prevProc_, hwnd_, msg, wp, lp)
+                    : CallWindowProcA(prevProc_, hwnd_, msg, wp, lp);
+}
+
+void TWinSkinForm::SetStyleQuietly(DWORD style) {
+    ownStyleChange_ = true;
+    SetWindowLongPtrW(hwnd_, GWL_STYLE, static_cast<LONG_PTR>(style));
+    ownStyleChange_ = false;
+}
+
+LRESULT TWinSkinForm::CallPrevHidden(UINT msg, WPARAM wp, LPARAM lp) {
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
+    if ((style & WS_VISIBLE) == 0) return CallPrev(msg, wp, lp);
+    SetStyleQuietly(style & ~WS_VISIBLE);
+    const LRESULT result = CallPrev(msg, wp, lp);
+    // Whatever the handler changed meanwhile stays; only the visibility comes back.
+    if (IsWindow(hwnd_))
+        SetStyleQuietly(static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)) | WS_VISIBLE);
+    return result;
+}
+
+bool TWinSkinForm::FrameWindow() const {
+    return frameSkinning_ && (facts_.windowKind == WindowKind::MdiChild || !facts_.child);
+}
+
+bool TWinSkinForm::FrameRunning() const {
+    return FrameWindow() && state_ != SkinnerState::Attached &&
+           !(facts_.windowKind == WindowKind::MdiChild && IsZoomed(hwnd_));
+}
+
+LRESULT TWinSkinForm::SubclassMessage(HWND, UINT msg, WPARAM wp, LPARAM lp) {
+    if (!attached_) return CallPrev(msg, wp, lp);
+    try {
+        return WindowMessage(msg, wp, lp);
+    } catch (...) {
+        // A failure of the skin leaves the window to its own procedure for this message.
+        return attached_ ? CallPrev(msg, wp, lp) : 0;
+    }
+}
+
+LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    const bool captioned = facts_.frameKind != FrameKind::NoCaption;
+    switch (msg) {
+    case kSkinnedQueryMessage:
+        PostMessageW(hwnd_, kProtocolNotifyMessage, 0, kProtocolValue);
+        return 1;
+    case kSkinStartMessage:
+        if (lp != kSkinStartLParam) break;
+        if (!started_) SkinStart();
+        return 0;
+    case kControlRecreatedMessage:
+        if (TSkinControl* control = FindControl(reinterpret_cast<HWND>(wp))) control->Recreated();
+        return 0;
+    case kReapplyColoursMessage:
+        ReapplyColours();
+        return 0;
+    case kPaintFrameToDcMessage:
+        if (lp != kProtocolValue) break;
+        if (FrameRunning() && wp) PaintFrame(reinterpret_cast<HDC>(wp), nullptr, true);
+        return kProtocolValue;
+    case kProtocolQueryMessage:
+        return lp == kProtocolValue ? kProtocolValue : 1;
+
+    case WM_NCDESTROY: {
+        state_ = SkinnerState::Closing;
+        const HWND hwnd = hwnd_;
+        const WNDPROC prev = prevProc_;
+        const bool unicode = unicode_;
+        QuickDetach();
+        const LRESULT result = unicode ? CallWindowProcW(prev, hwnd, msg, wp, lp)
+                                       : CallWindowProcA(prev, hwnd, msg, wp, lp);
+        state_ = SkinnerState::Dead;
+        return result;
+    }
+
+    case WM_NCPAINT:
+        if (!frameSkinning_ || !captioned || IsIconic(hwnd_)) break;
+        if (!started_) return 0; // the skin-start message comes next and paints
+        if (!FrameRunning()) break;
+        if ((state_ == SkinnerState::Running || state_ == SkinnerState::Refreshing) &&
+            data_->FramePainting()) {
+            RemoveSysMenuStyle();
+            PaintFrame(nullptr, nullptr, true);
+        }
+        return 0;
+
+    case kRepaintFrameMessage:
+        if (FrameRunning()) RepaintFrame();
+        return 0;
+
+    case WM_NCCALCSIZE:
+        if (FrameRunning()) return NcCalcSize(wp, lp);
+        break;
+    case WM_NCHITTEST:
+        if (FrameRunning()) return NcHitTest(lp);
+        break;
+
+    case WM_NCMOUSEMOVE:
+        if (FrameRunning()) return NcMouseMove(msg, wp, lp);
+        break;
+    case WM_NCLBUTTONDOWN:
+        if (FrameRunning()) return NcButtonDown(msg, wp, lp);
+        break;
+    case WM_NCLBUTTONUP:
+        if (FrameRunning()) return NcButtonUp(msg, wp, lp);
+        break;
+    case WM_NCLBUTTONDBLCLK:
+        if (FrameRunning()) return NcDoubleClick(msg, wp, lp);
+        break;
+    case WM_NCRBUTTONDOWN:
+        if (FrameRunning()) return NcRightButtonDown(msg, wp, lp);
+        break;
+    case WM_NCMOUSELEAVE:
+        if (hot_ && tracking_ < 0) hot_->Reset();
+        break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED: {
+        LRESULT result = 0;
+        if (TrackMessage(msg, wp, lp, result)) return result;
+        break;
+    }
+
+    case WM_ERASEBKGND: {
+        // The window's background is the skin's ButtonFace.
+        const LRESULT result = CallPrev(msg, wp, lp);
+        if (!attached_ || !wp) return result;
+        RECT client{};
+        GetClientRect(hwnd_, &client);
+        FillRect(reinterpret_cast<HDC>(wp), &client, data_->BackgroundBrush());
+        return 1;
+    }
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSTATIC: {
+        const LRESULT result = CallPrev(msg, wp, lp);
+        if (!attached_ || form_) return result;
+        SetBkMode(reinterpret_cast<HDC>(wp), TRANSPARENT);
+        if (msg == WM_CTLCOLORSTATIC) return reinterpret_cast<LRESULT>(data_->BackgroundBrush());
+        return result;
+    }
+
+    case WM_NCACTIVATE: {
+        if (!FrameWindow() || !captioned) break;
+        active_ = wp != 0;
+        // Before the skin-start message the system's frame is still in place. The answer is
+        // TRUE, so that a window being deactivated is not held back.
+        if (!started_) return facts_.windowKind == WindowKind::MdiChild ? CallPrev(msg, wp, lp) : 1;
+        if (!FrameRunning()) break;
+        if (active_) {
+            StartHoverTimer();
+        } else {
+            StopHoverTimer();
+            HideCaptionHint();
+        }
+        if (facts_.windowKind == WindowKind::MdiFrame && mdiClient_)
+            SendMessageW(mdiClient_, WM_NCACTIVATE, wp, lp);
+        else if (facts_.windowKind == WindowKind::MdiChild)
+            CallPrevHidden(msg, wp, lp); // the MDI child procedure needs it, unpainted
+        if (attached_) RepaintFrame();
+        return 1;
+    }
+    case kThemedCaptionMessage:
+    case kThemedFrameMessage:
+        if (FrameWindow() && captioned) return 0;
+        break;
+
+    case WM_INITMENUPOPUP:
+        if (manager_) {
+            const bool systemMenu =
+                HIWORD(lp) != 0 || (sysMenu_ && reinterpret_cast<HMENU>(wp) == sysMenu_);
+            manager_->menuKind = systemMenu ? MenuKind::SystemMenu : MenuKind::MenuBarDropDown;
+        }
+        break;
+    case WM_ENTERMENULOOP:
+    case WM_EXITMENULOOP: {
+        if (!FrameRunning()) break;
+        menuTracking_ = msg == WM_ENTERMENULOOP;
+        const LRESULT result = CallPrev(msg, wp, lp);
+        if (attached_) RepaintFrame(); // a system menu opening may have drawn the caption
+        return result;
+    }
+
+    case WM_SETTEXT:
+    case WM_SETICON: {
+        if (!FrameWindow() || !captioned || !started_) break;
+        const LRESULT result = CallPrevHidden(msg, wp, lp);
+        if (!attached_) return result;
+        captionKnown_ = false;
+        if (msg == WM_SETICON) BuildIcon();
+        if (IsWindowVisible(hwnd_)) {
+            if (facts_.windowKind == WindowKind::MdiChild && IsZoomed(hwnd_))
+                PostMessageW(mdiClient_ ? mdiClient_ : GetParent(hwnd_), kMdiChildNotifyMessage, 0,
+                             0);
+            else
+                RepaintFrame();
+        }
+        return result;
+    }
+
+    case WM_SIZE: {
+        if (!FrameWindow()) break;
+        const LRESULT result = CallPrev(msg, wp, lp);
+        if (!attached_) return result;
+        facts_.show = ShowStateFromSize(static_cast<int>(wp), facts_.show);
+        bool shape = !facts_.Minimised();
+        if (facts_.windowKind == WindowKind::MdiChild)
+            shape = facts_.show == ShowState::Normal && !(manager_ && manager_->mdiMaximised);
+        if (shape && (state_ == SkinnerState::Running || state_ == SkinnerState::Refreshing))
+            ShapeRegion();
+        return result;
+    }
+    case WM_ACTIVATE:
+        if (FrameWindow()) active_ = LOWORD(wp) != WA_INACTIVE;
+        break;
+    case WM_GETMINMAXINFO:
+    case WM_WINDOWPOSCHANGED: {
+        if (!FrameWindow()) break;
+        const LRESULT result = CallPrev(msg, wp, lp);
+        if (!attached_) return result;
+        WINDOWPLACEMENT placement{sizeof(placement)};
+        if (GetWindowPlacement(hwnd_, &placement))
+            facts_.show = ShowStateFromPlacement(static_cast<int>(placement.showCmd));
+        return result;
+    }
+    case WM_SYSCOMMAND: {
+        if (!FrameWindow()) break;
+        const UINT command = static_cast<UINT>(wp & 0xFFF0);
+        if (command == SC_KEYMENU && lp == ' ' && FrameRunning() && !menuBar_) {
+            // Alt+Space: the window menu under the caption's left end (the system would
+            // not open it, WS_SYSMENU being off while the skin paints).
+            RECT r{};
+            GetWindowRect(hwnd_, &r);
+            ShowSystemMenu(POINT{r.left + metrics_.border.left, r.top + metrics_.border.top});
+            return 0;
+        }
+        if (command == SC_MINIMIZE) {
+            PutSysMenuStyleBack();
+            facts_.show = ShowState::Minimised;
+        } else if (command == SC_MAXIMIZE) {
+            facts_.show = ShowState::Maximised;
+        } else if (command == SC_RESTORE) {
+            facts_.show = ShowState::Normal;
+        }
+        const LRESULT result = CallPrev(msg, wp, lp);
+        if (attached_ && (command == SC_KEYMENU || command == SC_MOUSEMENU) && FrameRunning())
+            RepaintFrame();
+        return result;
+    }
+    case kOpenMenuBarItemMessage:
+        if (FrameWindow() && menuBar_)
+            menuBar_->OpenItemAt(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+        return 0;
+
+    case WM_STYLECHANGED: {
+        const LRESULT result = CallPrev(msg, wp, lp);
+        if (attached_ && !ownStyleChange_ && started_) OnStyleChanged();
+        return result;
+    }
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+    case WM_THEMECHANGED:
+    case WM_DWMCOMPOSITIONCHANGED: {
+        const LRESULT result = CallPrev(msg, wp, lp);
+        if (attached_ && started_ && FrameWindow()) OnSystemChange();
+        return result;
+    }
+    case WM_PRINT: {
+        // A picture of the window (animations, thumbnails) gets the skinned frame too.
+        if (!FrameRunning() || !captioned || (lp & PRF_NONCLIENT) == 0) break;
+        const LRESULT result = CallPrev(msg, wp, lp & ~static_cast<LPARAM>(PRF_NONCLIENT));
+        if (attached_ && wp) PaintFrame(reinterpret_cast<HDC>(wp), nullptr, false);
+        return result;
+    }
+    default:
+        break;
+    }
+    return CallPrev(msg, wp, lp);
+}
+
+void TWinSkinForm::OnStyleChanged() {
+    // The window changed its own style: the caption buttons and the frame follow.
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)) |
+                       (sysMenuRemoved_ ? WS_SYSMENU : 0);
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE));
+    WindowFactsInput in;
+    in.style = style;
+    in.exStyle = exStyle;
+    in.className = className_;
+    in.systemMenuKnown = sysMenu_ != nullptr;
+    in.hasMdiClient = mdiClient_ != nullptr;
+    in.hasOwner = owner_ != nullptr;
+    in.skinControls = data_->SkinControls();
+    in.options = data_->Options();
+    const FrameFacts next = DeriveFrameFacts(in);
+    const FrameKind was = facts_.frameKind;
+    const std::uint8_t keep = facts_.buttonSet & kButtonSetKeepSysMenuStyle;
+    facts_.buttonSet =
+        static_cast<std::uint8_t>((next.buttonSet & ~kButtonSetKeepSysMenuStyle) | keep);
+    facts_.frameKind = next.frameKind;
+    facts_.sizeable = next.sizeable;
+    facts_.rightToLeft = next.rightToLeft;
+    facts_.popup = next.popup;
+    if (!FrameWindow()) return;
+    if (facts_.frameKind != was) {
+        metrics_ =
+            ComputeFrameMetrics(data_->Definition(), facts_, menuBar_ != nullptr, data_->Metrics());
+        regionSize_ = FrameSize{-1, -1};
+        FrameChanged();
+        if (facts_.frameKind == FrameKind::NoCaption)
+            RestoreRegion();
+        else
+            ShapeRegion(true);
+    }
+    if (attached_ && FrameRunning()) RepaintFrame();
+}
+
+void TWinSkinForm::OnSystemChange() {
+    // Metrics, fonts, colours or the work area changed: measure and paint again.
+    RefreshCaptionFont();
+    captionKnown_ = false;
+    autoHideKnown_ = false;
+    BuildIcon();
+    metrics_ =
+        ComputeFrameMetrics(data_->Definition(), facts_, menuBar_ != nullptr, data_->Metrics());
+    if (!FrameRunning() || facts_.frameKind == FrameKind::NoCaption) return;
+    FrameChanged();
+    if (!attached_) return;
+    ShapeRegion(true);
+    RepaintFrame();
+}
+
+LRESULT TWinSkinForm::MdiClientMessage(HWND client, UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_NCCALCSIZE:
+        if (!Has(data_->Options(), xoMDIScrollbar)) {
+            const auto style = static_cast<DWORD>(GetWindowLongPtrW(client, GWL_STYLE));
+            if (style & (WS_HSCROLL | WS_VSCROLL))
+                SetWindowLongPtrW(client, GWL_STYLE,
+                                  static_cast<LONG_PTR>(style & ~(WS_HSCROLL | WS_VSCROLL)));
+        }
+        break;
+    case WM_MDICREATE:
+        data_->SetMenuUpdate(false);
+        break;
+    case WM_MDIDESTROY: {
+        const LRESULT result = CallPreviousProc(client, msg, wp, lp);
+        if (disposed_) return result;
+        BOOL maximised = FALSE;
+        const HWND active = reinterpret_cast<HWND>(
+            SendMessageW(client, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximised)));
+        SetMdiMaximised(active && maximised);
+        if (!active) {
+            data_->SetMenuUpdate(rememberedMenuUpdate_);
+            if (menuBar_) menuBar_->Rebuild();
+        }
+        return result;
+    }
+    case WM_MDITILE:
+    case WM_MDICASCADE:
+        SetMdiMaximised(false);
+        break;
+    case WM_MDISETMENU: {
+        const LRESULT result = CallPreviousProc(client, msg, wp, lp);
+        if (!disposed_ && wp && menuBar_) {
+            menuBar_->Rebuild();
+            SetMenu(hwnd_, nullptr);
+        }
+        return result;
+    }
+    case kMdiChildNotifyMessage:
+        RedrawWindow(client, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        return 0;
+    case WM_NCDESTROY: {
+        const LRESULT result = CallPreviousProc(client, msg, wp, lp);
+        if (mdiClientSubclassed_) {
+            mdiClientSubclassed_ = false;
+            RemoveSubclass(client, mdiTarget_);
+        }
+        return result;
+    }
+    default:
+        break;
+    }
+    return CallPreviousProc(client, msg, wp, lp);
+}
+
+} // namespace skin
