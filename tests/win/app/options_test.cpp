@@ -1,6 +1,8 @@
 // The settings file, the window options and the tray icon as the main window
 // uses them.
+#include "app/about_box.h"
 #include "app/form_test_support.h"
+#include "skin/paint/win_skin_form.h"
 
 #include "toolkit/file_io.h"
 #include "toolkit/text.h"
@@ -203,10 +205,33 @@ TEST(WindowOptions, SkinStepSwitchesTheDefaultSkinOn) {
     for (auto& c : dist)
         if (c == L'/') c = L'\\';
     ASSERT_TRUE(CopyFileW((dist + name).c_str(), (f.folder.Path() + name).c_str(), FALSE));
+    skin::InstallWinSkinForms();
+    TAboutBox about(&f.shell);
+    about.Create();
     f.Start();
+    f.form->AboutBox = &about;
     EXPECT_TRUE(f.form->SkinData1->Active());
     EXPECT_FALSE(f.form->SkinData1->SkinNotReady());
     EXPECT_TRUE(f.prompts.messages.empty());
+
+    // A quarter of a second later the windows are skinned: the about box gets
+    // the skin's frame; the main window, which has a native menu bar, keeps
+    // its own frame for now.
+    f.form->ClickMenu("N56");
+    PumpMessages(600);
+    auto* aboutSkin = skin::TWinSkinForm::FromHwnd(about.Hwnd());
+    ASSERT_NE(aboutSkin, nullptr);
+    EXPECT_TRUE(aboutSkin->FrameSkinning());
+    auto* mainSkin = skin::TWinSkinForm::FromHwnd(f.form->Hwnd());
+    if (mainSkin) {
+        EXPECT_FALSE(mainSkin->FrameSkinning());
+    }
+    EXPECT_NE(GetMenu(f.form->Hwnd()), nullptr);
+
+    f.form->SkinData1->SetActive(false); // the about box gets its own window procedure back
+    PumpMessages(300);
+    EXPECT_EQ(GetWindowLongPtrW(about.Hwnd(), GWLP_WNDPROC), GetClassLongPtrW(about.Hwnd(), GCLP_WNDPROC));
+    f.form->AboutBox = nullptr;
 }
 
 TEST(WindowOptions, OsVersionTextIsComputedAtStart) {
