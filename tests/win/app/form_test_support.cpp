@@ -1,6 +1,7 @@
 #include "app/form_test_support.h"
 
 #include "shell/com_apartment.h"
+#include "skin/paint/win_skin_form.h"
 #include "toolkit/application.h"
 #include "toolkit/file_io.h"
 
@@ -67,6 +68,7 @@ FormFixture::FormFixture(bool withSamples) {
         folder.Write(L"样例文件夹\\vista.txt", "C:\\Users\r\n");
         folder.Write(L"样例文件夹\\win7.txt", "C:\\ProgramData\r\nC:\\Users\r\n");
     }
+    skin::InstallWinSkinForms(); // as the program does before it makes its windows
     tk::Application::Instance().Initialize();
     tk::Application::Instance().SetTitle(TForm1::kTitle);
     tk::Application::Instance().SetPrompts(&prompts);

@@ -205,7 +205,6 @@ TEST(WindowOptions, SkinStepSwitchesTheDefaultSkinOn) {
     for (auto& c : dist)
         if (c == L'/') c = L'\\';
     ASSERT_TRUE(CopyFileW((dist + name).c_str(), (f.folder.Path() + name).c_str(), FALSE));
-    skin::InstallWinSkinForms();
     TAboutBox about(&f.shell);
     about.Create();
     f.Start();
@@ -218,8 +217,11 @@ TEST(WindowOptions, SkinStepSwitchesTheDefaultSkinOn) {
     // the skin's frame; the main window, which has a native menu bar, keeps
     // its own frame for now.
     f.form->ClickMenu("N56");
-    PumpMessages(600);
-    auto* aboutSkin = skin::TWinSkinForm::FromHwnd(about.Hwnd());
+    skin::TWinSkinForm* aboutSkin = nullptr;
+    for (int i = 0; i < 30 && !aboutSkin; ++i) {
+        PumpMessages(100);
+        aboutSkin = skin::TWinSkinForm::FromHwnd(about.Hwnd());
+    }
     ASSERT_NE(aboutSkin, nullptr);
     EXPECT_TRUE(aboutSkin->FrameSkinning());
     auto* mainSkin = skin::TWinSkinForm::FromHwnd(f.form->Hwnd());
