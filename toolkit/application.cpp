@@ -1,6 +1,7 @@
 #include "toolkit/application.h"
 
 #include "toolkit/errors.h"
+#include "toolkit/messages.h"
 #include "toolkit/prompts.h"
 #include "toolkit/text.h"
 
@@ -40,6 +41,7 @@ bool Application::Guard(const std::function<void()>& body) {
 int Application::Run() {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (RouteDialogChar(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
@@ -47,5 +49,18 @@ int Application::Run() {
 }
 
 void Application::Terminate() { PostQuitMessage(0); }
+
+bool RouteDialogChar(const MSG& msg) {
+    if (msg.message != WM_SYSCHAR || !msg.hwnd) return false;
+    // Alt and a key in the window itself reach its menu through WM_SYSCOMMAND already.
+    if ((GetWindowLongPtrW(msg.hwnd, GWL_STYLE) & WS_CHILD) == 0) return false;
+    HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+    return root && root != msg.hwnd && SendMessageW(root, kDialogCharMessage, msg.wParam, msg.lParam) != 0;
+}
+
+void MenuChanged(HWND hwnd) {
+    SendMessageW(hwnd, kMenuChangedMessage, 0, 0);
+    DrawMenuBar(hwnd);
+}
 
 } // namespace tk

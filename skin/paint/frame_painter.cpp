@@ -57,7 +57,7 @@ bool FramePainter::Compose(const FrameScene& scene) {
     GdiFlush();
     ComposeFrameBackground(view_, *scene.def, layout, *scene.system);
     if (scene.menuBar && !layout.menuBar.IsEmpty())
-        scene.menuBar->Paint(view_, dc_.Get(), layout.menuBar, layout.active);
+        scene.menuBar->Paint(view_, dc_.Get(), layout);
     DrawCaptionText(scene);
     GdiFlush();
     ComposeCaptionButtons(view_, layout, scene.states);

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "skin/layout/menu_bar_layout.h"
 #include "skin/paint/frame_platform.h"
 #include "skin/paint/private_messages.h"
 #include "skin/paint/skin_data.h"
 #include "skin/paint/skin_manage.h"
+#include "skin/paint/win_skin_menu.h"
 
 namespace skin {
 
@@ -59,6 +61,7 @@ TWinSkinForm* TWinSkinForm::FromHwnd(HWND hwnd) {
 
 void InstallWinSkinForms() {
     SetWindowSkinnerFactory(&TWinSkinForm::Make);
+    InstallWinSkinMenus();
 }
 
 void TWinSkinForm::Setup(const WindowSkinnerSetup& setup) {
@@ -206,12 +209,15 @@ void TWinSkinForm::Restore() {
     HideCaptionHint();
     EndTracking(false);
     hot_ = nullptr;
+    RECT skinnedClient{};
+    if (window) GetClientRect(hwnd_, &skinnedClient);
     Unsubclass();
     FreeAllControls(!dying);
     buttons_.clear();
     if (!frameSkinning_ || !window) return;
 
     PutSysMenuStyleBack();
+    const bool hadMenuBar = menuBar_ != nullptr;
     if (menuBar_) {
         menuBar_->Restore(dying);
         menuBar_.reset();
@@ -231,6 +237,16 @@ void TWinSkinForm::Restore() {
                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
         } else {
             FrameChanged();
+        }
+        // The native menu is back: its rows come off the client area unless the window
+        // grows by them (the system's menu may need more rows than the skin's bar had).
+        RECT client{};
+        if (hadMenuBar && normal && GetClientRect(hwnd_, &client) &&
+            client.bottom != skinnedClient.bottom) {
+            GetWindowRect(hwnd_, &r);
+            SetWindowPos(hwnd_, nullptr, 0, 0, r.right - r.left,
+                         r.bottom - r.top + skinnedClient.bottom - client.bottom,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
         if (childShift_ != 0) ShiftChildren(-childShift_);
         widenedBy_ = childShift_ = 0;
@@ -289,6 +305,13 @@ void TWinSkinForm::RebuildFrame() {
     if (!data_) return;
     const TSkinDefinition& def = data_->Definition();
     metrics_ = ComputeFrameMetrics(def, facts_, menuBar_ != nullptr, data_->Metrics());
+    if (menuBar_) {
+        RECT r{};
+        GetWindowRect(hwnd_, &r);
+        const int width = MenuBarWidth(Rect{r.left, r.top, r.right, r.bottom}, metrics_, false);
+        metrics_ = FitMenuBarRows(metrics_, menuBar_->RowsFor(width),
+                                  data_->Metrics().Metric(kMetricCyMenu));
+    }
     EndTracking(false);
     hot_ = nullptr;
     buttons_.clear();

@@ -107,6 +107,9 @@ class TWinSkinForm final : public SubclassTarget {
     bool Active() const { return active_; }
     bool Attached() const { return attached_; }
     IFrameMenuBar* MenuBar() const { return menuBar_.get(); }
+    TSkinManage* Manager() const { return manager_; }
+    // A menu of the window is open (between WM_ENTERMENULOOP and WM_EXITMENULOOP).
+    bool MenuTracking() const { return menuTracking_; }
     // The last frame composed (the caption text and icon included).
     const PixelBuffer& LastFrame() const { return painter_.Picture(); }
     // The caption as drawn: " " + window text + "  ".
@@ -123,6 +126,8 @@ class TWinSkinForm final : public SubclassTarget {
     const std::vector<std::unique_ptr<TWinSysButton>>& CaptionButtons() const { return buttons_; }
     // Paints caption button `index` in its current state.
     void PaintCaptionButton(std::size_t index);
+    // Paints the part of the frame inside `part` (window coordinates), e.g. a menu bar item.
+    void PaintFramePart(const Rect& part);
     void HideCaptionHint();
     // Opens the window menu at a screen point.
     void ShowSystemMenu(POINT screen);

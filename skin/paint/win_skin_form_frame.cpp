@@ -7,6 +7,7 @@
 
 #include "skin/layout/frame_hit_test.h"
 #include "skin/layout/frame_region.h"
+#include "skin/layout/menu_bar_layout.h"
 #include "skin/paint/frame_platform.h"
 #include "skin/paint/skin_data.h"
 #include "skin/paint/skin_manage.h"
@@ -166,6 +167,12 @@ LRESULT TWinSkinForm::NcCalcSize(WPARAM wp, LPARAM lp) {
         }
         insets = MaximisedInsets(ToRect(proposed), ToRect(work), autoHideEdges_);
     }
+    // A drawn menu bar takes as many rows as its items need at the new width.
+    if (menuBar_) {
+        const int width = MenuBarWidth(ToRect(proposed), metrics_, now.Maximised(), insets);
+        metrics_ = FitMenuBarRows(metrics_, menuBar_->RowsFor(width),
+                                  data_->Metrics().Metric(kMetricCyMenu));
+    }
     const Rect client = NcCalcSizeClientRect(ToRect(proposed), metrics_, now.Maximised(), insets);
     const RECT c{client.left, client.top, client.right, client.bottom};
     params->rgrc[0] = c;
@@ -211,6 +218,10 @@ void TWinSkinForm::PaintCaptionButton(std::size_t index) {
     PaintFrame(nullptr, &only, false);
 }
 
+void TWinSkinForm::PaintFramePart(const Rect& part) {
+    if (CanPaintFrame()) PaintFrame(nullptr, &part, false);
+}
+
 void TWinSkinForm::PaintFrame(HDC given, const Rect* only, bool wholeFrame) {
     if (!data_ || disposed_) return;
     // Painting never fails the window: whatever goes wrong, the frame stays as it was.
@@ -224,6 +235,7 @@ void TWinSkinForm::PaintFrame(HDC given, const Rect* only, bool wholeFrame) {
             for (std::size_t i = 0; i < buttons_.size(); ++i)
                 if (static_cast<int>(i) != tracking_) buttons_[i]->state = ButtonState::Normal;
             if (tracking_ < 0) hot_ = nullptr;
+            if (menuBar_) menuBar_->ResetItems();
         }
         std::vector<ButtonState> states(layout.buttons.size(), ButtonState::Normal);
         if (buttons_.size() == states.size())

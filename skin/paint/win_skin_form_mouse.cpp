@@ -31,7 +31,7 @@ TNCObject* TWinSkinForm::ObjectAt(const FrameLayout& layout, POINT p) {
     const int i = CaptionButtonAt(layout, p.x, p.y);
     if (i >= 0 && static_cast<std::size_t>(i) < buttons_.size())
         return buttons_[static_cast<std::size_t>(i)].get();
-    return menuBar_ ? menuBar_->ItemAt(p.x, p.y) : nullptr;
+    return menuBar_ ? menuBar_->ItemAt(layout, p.x, p.y) : nullptr;
 }
 
 LRESULT TWinSkinForm::NcMouseMove(UINT msg, WPARAM wp, LPARAM lp) {
@@ -61,12 +61,17 @@ LRESULT TWinSkinForm::NcButtonDown(UINT msg, WPARAM wp, LPARAM lp) {
     }
     if (!active_) SetForegroundWindow(hwnd_);
     if (!attached_) return 0;
-    object->Press();
-    if (auto* button = dynamic_cast<TWinSysButton*>(object)) {
-        // Held until the button is let go: off the button the press is called off.
-        tracking_ = static_cast<int>(button->Index());
-        SetCapture(hwnd_);
+    auto* button = dynamic_cast<TWinSysButton*>(object);
+    if (!button) {
+        // A menu bar item: its drop-down opens and is tracked here; the skinner may have
+        // been let go and the item freed meanwhile.
+        object->Press();
+        return 0;
     }
+    button->Press();
+    // Held until the button is let go: off the button the press is called off.
+    tracking_ = static_cast<int>(button->Index());
+    SetCapture(hwnd_);
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "skin/paint/skin_data.h"
 #include "skin/paint/skin_manage.h"
 #include "skin/paint/win_skin_form.h"
+#include "toolkit/messages.h"
 
 namespace skin {
 
@@ -237,13 +238,17 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SYSCOMMAND: {
         if (!FrameWindow()) break;
         const UINT command = static_cast<UINT>(wp & 0xFFF0);
-        if (command == SC_KEYMENU && lp == ' ' && FrameRunning() && !menuBar_) {
-            // Alt+Space: the window menu under the caption's left end (the system would
-            // not open it, WS_SYSMENU being off while the skin paints).
-            RECT r{};
-            GetWindowRect(hwnd_, &r);
-            ShowSystemMenu(POINT{r.left + metrics_.border.left, r.top + metrics_.border.top});
-            return 0;
+        if (command == SC_KEYMENU && FrameRunning() && !menuTracking_) {
+            if (lp == ' ') {
+                // Alt+Space: the window menu at the client area's corner (the system would
+                // not open it, WS_SYSMENU being off while the skin paints).
+                POINT origin{0, 0};
+                ClientToScreen(hwnd_, &origin);
+                ShowSystemMenu(origin);
+                return 0;
+            }
+            // Alt or F10 alone, or Alt and an accelerator: the drawn menu bar opens.
+            if (menuBar_ && menuBar_->KeyMenu(static_cast<wchar_t>(lp))) return 1;
         }
         if (command == SC_MINIMIZE) {
             PutSysMenuStyleBack();
@@ -258,6 +263,27 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
             RepaintFrame();
         return result;
     }
+    case tk::kDialogCharMessage: {
+        // The form has the first say; then Alt and an accelerator open a bar item.
+        const LRESULT result = CallPrev(msg, wp, lp);
+        if (result || !attached_ || !FrameRunning() || !menuBar_) return result;
+        return menuBar_->DialogChar(static_cast<wchar_t>(wp)) ? 1 : 0;
+    }
+    case tk::kMenuChangedMessage: {
+        // The form changed its menu; nothing is painted while it does.
+        if (!FrameWindow() || !menuBar_) break;
+        data_->SetFramePainting(false);
+        const LRESULT result = CallPrev(msg, wp, lp);
+        data_->SetFramePainting(true);
+        if (!attached_ || !menuBar_) return result;
+        if (GetMenu(hwnd_) && data_->MenuUpdate()) menuBar_->Rebuild();
+        FrameChanged();
+        RepaintFrame();
+        return result;
+    }
+    case WM_MENUSELECT:
+        if (menuBar_) menuBar_->MenuSelect(wp, lp);
+        break;
     case kOpenMenuBarItemMessage:
         if (FrameWindow() && menuBar_)
             menuBar_->OpenItemAt(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});

@@ -42,19 +42,6 @@ LRESULT FrameTestWindow::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
     return DefaultProc(msg, wp, lp);
 }
 
-void FakeMenuBar::Build(HMENU nativeMenu) {
-    menu_ = nativeMenu;
-    SetMenu(form_.Hwnd(), nullptr);
-}
-
-void FakeMenuBar::Restore(bool windowDying) {
-    if (windowDying)
-        DestroyMenu(menu_);
-    else
-        SetMenu(form_.Hwnd(), menu_);
-    menu_ = nullptr;
-}
-
 void FrameTest::SetUp() {
     data = std::make_unique<skin::TSkinData>();
     skin::ConfigureSkinData1(*data);

@@ -53,24 +53,6 @@ class FrameTestWindow : public tk::Window, public skin::ISkinForm {
     int tag_;
 };
 
-// A menu bar that only takes the native menu off the window and gives it back, so that a
-// window with a menu gets a skinned frame in tests.
-class FakeMenuBar final : public skin::IFrameMenuBar {
-  public:
-    explicit FakeMenuBar(skin::TWinSkinForm& form) : form_(form) {}
-    void Build(HMENU nativeMenu) override;
-    void Restore(bool windowDying) override;
-    void Rebuild() override {}
-    void Paint(skin::PixelBuffer&, HDC, const skin::Rect&, bool) override { ++paints; }
-    skin::TNCObject* ItemAt(int, int) override { return nullptr; }
-    void OpenItemAt(POINT) override {}
-    int paints = 0;
-
-  private:
-    skin::TWinSkinForm& form_;
-    HMENU menu_ = nullptr;
-};
-
 // The program's skin component as SkinData1, with the default skin loaded; the manager's
 // actions run straight from the timer's tick.
 class FrameTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "skin/layout/frame_hit_test.h"
 #include "skin/paint/frame_platform.h"
 #include "skin/paint/private_messages.h"
+#include "skin/paint/win_skin_menu.h"
 #include "skin_form_support.h"
 #include "skin_test_support.h"
 #include "toolkit/prompts.h"
@@ -46,16 +47,14 @@ TEST_F(FrameTest, SkinningChangesTheFrameAndSwitchingOffGivesEverythingBack) {
         {"sizeable", sizeable, false, false, true},
         {"dialog frame", dialogLike, false, false, true},
         {"own region", sizeable, false, true, true},
-        // Until the drawn menu bar exists a window with a menu keeps its own frame and menu.
-        {"native menu, no menu painter", withMenu, false, false, false},
-        {"native menu with menu painter", withMenu, true, false, true},
+        // Without the drawn menu bar a window with a menu keeps its own frame and menu.
+        {"native menu, no menu bar", withMenu, false, false, false},
+        {"native menu with the drawn menu bar", withMenu, true, false, true},
         {"no caption", noCaption, false, false, true},
     };
     for (const RestoreCase& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.menuPainter)
-            skin::SetFrameMenuBarFactory(
-                [](TWinSkinForm& form) { return std::make_unique<FakeMenuBar>(form); });
+        if (!c.menuPainter) skin::SetFrameMenuBarFactory({});
         FrameTestWindow window(c.options);
         const HWND hwnd = window.Hwnd();
         if (c.ownRegion) SetWindowRgn(hwnd, CreateEllipticRgn(0, 0, 300, 200), TRUE);
@@ -95,7 +94,7 @@ TEST_F(FrameTest, SkinningChangesTheFrameAndSwitchingOffGivesEverythingBack) {
         EXPECT_EQ(TWinSkinForm::FromHwnd(hwnd), nullptr);
         EXPECT_EQ(SendMessageW(hwnd, skin::kSkinnedQueryMessage, 0, 0), 0);
         ExpectSameWindow(before, Snapshot(hwnd));
-        skin::SetFrameMenuBarFactory({});
+        skin::InstallWinSkinMenus();
     }
 }
 
