@@ -45,8 +45,6 @@ class IFrameMenuBar {
     // The dialog-character notification the form left unhandled: true when an item with
     // that accelerator was opened.
     virtual bool DialogChar(wchar_t key) = 0;
-    // WM_MENUSELECT reaching the window while one of the bar's drop-downs is open.
-    virtual void MenuSelect(WPARAM wp, LPARAM lp) = 0;
 };
 
 using FrameMenuBarFactory = std::function<std::unique_ptr<IFrameMenuBar>(TWinSkinForm& form)>;

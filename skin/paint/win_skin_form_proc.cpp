@@ -281,9 +281,6 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
         RepaintFrame();
         return result;
     }
-    case WM_MENUSELECT:
-        if (menuBar_) menuBar_->MenuSelect(wp, lp);
-        break;
     case kOpenMenuBarItemMessage:
         if (FrameWindow() && menuBar_)
             menuBar_->OpenItemAt(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});

@@ -1,6 +1,7 @@
 #include "skin/paint/win_skin_menu.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "skin/layout/menu_codes.h"
 #include "skin/layout/window_styles.h"
@@ -32,7 +33,6 @@ struct Tracking {
     bool switchPending = false; // the user is moving to another bar item
     int switchTo = -1;
     POINT lastCursor{};
-    DropDownSelection selection;
     HHOOK hook = nullptr;
 };
 
@@ -55,6 +55,53 @@ void SwitchTo(int item) {
     EndMenu();
 }
 
+// The open popup menu windows of this thread.
+int OpenMenuWindowCount() {
+    int count = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM lp) -> BOOL {
+            wchar_t name[8] = {};
+            if (IsWindowVisible(hwnd) && GetClassNameW(hwnd, name, 8) &&
+                std::wstring_view(name) == L"#32768")
+                ++*reinterpret_cast<int*>(lp);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+// The selected item of `menu`, or -1.
+int SelectedItem(HMENU menu) {
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i)
+        if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_HILITE) return i;
+    return -1;
+}
+
+// Where the selection is now, read from the menus themselves: the drop-down and the
+// submenus open below it, one level per open menu window. (The selection messages the
+// system sends tell less: closing a submenu with Left does not always report the item
+// selected again in its parent.)
+DropDownSelection CurrentSelection(HMENU dropDown) {
+    DropDownSelection selection;
+    const int depth = OpenMenuWindowCount();
+    HMENU menu = dropDown;
+    for (int level = 1;; ++level) {
+        const int item = SelectedItem(menu);
+        if (item < 0) return selection;
+        HMENU sub = GetSubMenu(menu, item);
+        if (level < depth && sub) {
+            menu = sub;
+            continue;
+        }
+        selection.any = true;
+        selection.inOpenDropDown = level == 1;
+        selection.hasSubItems = sub != nullptr;
+        return selection;
+    }
+}
+
 // The message-filter hook while a drop-down of the bar is open.
 LRESULT CALLBACK MenuFilterProc(int code, WPARAM wp, LPARAM lp) {
     Tracking& t = Track();
@@ -72,7 +119,8 @@ LRESULT CALLBACK MenuFilterProc(int code, WPARAM wp, LPARAM lp) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
         const DropDownKey key = DecideDropDownKey(static_cast<int>(msg.wParam),
-                                                  msg.message == WM_SYSKEYDOWN, t.selection);
+                                                  msg.message == WM_SYSKEYDOWN,
+                                                  CurrentSelection(t.submenu));
         if (key == DropDownKey::EndSwitch) {
             t.switchPending = false;
         } else if (key == DropDownKey::Previous || key == DropDownKey::Next) {
@@ -337,17 +385,6 @@ bool TWinSkinMenu::DialogChar(wchar_t key) {
     if (item < 0) return false;
     OpenItem(item);
     return true;
-}
-
-void TWinSkinMenu::MenuSelect(WPARAM wp, LPARAM lp) {
-    Tracking& t = Track();
-    if (t.bar != this) return;
-    const unsigned flags = HIWORD(wp);
-    const auto menu = reinterpret_cast<HMENU>(lp);
-    if (MenuSelectClosed(flags, menu != nullptr)) return;
-    t.selection.any = true;
-    t.selection.inOpenDropDown = menu == t.submenu;
-    t.selection.hasSubItems = (flags & MF_POPUP) != 0;
 }
 
 void TWinSkinMenu::OpenItem(int index) {

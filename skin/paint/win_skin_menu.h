@@ -74,7 +74,6 @@ class TWinSkinMenu final : public IFrameMenuBar {
     void OpenItemAt(POINT screen) override;
     bool KeyMenu(wchar_t key) override;
     bool DialogChar(wchar_t key) override;
-    void MenuSelect(WPARAM wp, LPARAM lp) override;
 
     // Opens item `index`: sends its command, and shows its drop-down when it has one; then
     // follows the user along the bar until no drop-down is open any more. Returns at once

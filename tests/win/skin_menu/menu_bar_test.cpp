@@ -1,0 +1,339 @@
+// The drawn menu bar of a skinned frame: it takes the native menu's place and gives it back,
+// its items open their drop-downs from the keyboard and the mouse, and the user walks along
+// the bar with the arrow keys and the mouse as on a native menu bar.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "skin/paint/win_skin_form.h"
+#include "skin/paint/win_skin_menu.h"
+#include "skin/paint/win_skin_pop_menu.h"
+#include "skin_menu_support.h"
+#include "skin_test_support.h"
+#include "toolkit/messages.h"
+
+namespace qf::test {
+namespace {
+
+using skin::TWinSkinForm;
+using skin::TWinSkinMenu;
+
+constexpr UINT kGetMenuOfWindow = 0x01E1; // MN_GETHMENU
+
+// The bar of the tests: "文件" and "编辑" open drop-downs ("更多" in "编辑" has one of its
+// own), "灰色" is disabled, "直接" is a command without drop-down, "帮助" comes last.
+struct BarMenu {
+    explicit BarMenu(MenuOwner& o) : owner(o), bar(CreateMenu()) {
+        const tk::MenuItemSpec items[] = {
+            {0, "file", L"文件(&F)"},   {1, "save", L"保存(&S)", [] {}},
+            {1, "exit", L"退出(&X)", [] {}}, {0, "edit", L"编辑(&E)"},
+            {1, "all", L"全选(&A)", [] {}},  {1, "more", L"更多(&M)"},
+            {2, "deep", L"深处(&D)", [] {}}, {0, "gray", L"灰色(&G)"},
+            {1, "grayItem", L"灰项", [] {}}, {0, "direct", L"直接(&D)", [] {}},
+            {0, "help", L"帮助(&H)"},        {1, "about", L"关于(&A)", [] {}},
+        };
+        tk::BuildMenu(bar, items, owner.commands, nullptr);
+        EnableMenuItem(bar, 2, MF_BYPOSITION | MF_GRAYED);
+    }
+    HMENU Drop(const char* name) const { return tk::SubmenuOf(bar, owner.commands.IdOf(name)); }
+    UINT Id(const char* name) const { return owner.commands.IdOf(name); }
+
+    MenuOwner& owner;
+    HMENU bar; // owned by the window once set
+};
+
+// The menu a visible popup menu window shows.
+HMENU MenuOfWindow(HWND window) {
+    return reinterpret_cast<HMENU>(SendMessageW(window, kGetMenuOfWindow, 0, 0));
+}
+
+bool SomeItemSelected(HMENU menu) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i)
+        if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_HILITE) return true;
+    return false;
+}
+
+// Steps run one after another from a thread timer (it fires inside the menus' modal loops),
+// each as soon as its condition holds. Every drop-down and submenu is recorded as it opens.
+class MenuScript {
+  public:
+    struct Step {
+        std::function<bool()> ready;
+        std::function<void()> run;
+    };
+    explicit MenuScript(MenuOwner& owner) : owner_(owner) {
+        owner.onInitMenuPopup = [this](HMENU menu) { opened.push_back(menu); };
+        Current() = this;
+    }
+    ~MenuScript() {
+        if (timer_) KillTimer(nullptr, timer_);
+        Current() = nullptr;
+        owner_.onInitMenuPopup = {};
+    }
+    void Add(std::function<bool()> ready, std::function<void()> run) {
+        steps_.push_back(Step{std::move(ready), std::move(run)});
+    }
+    // Keys pressed one after another, each once a menu shows with an item selected (as a
+    // user waits to see the menu) and a moment after the one before.
+    void AddKeys(const std::vector<UINT>& keys) {
+        for (UINT key : keys)
+            Add([] { return SelectionShows(); },
+                [key] { PressKey(OpenMenuWindows().front(), key); });
+    }
+    void Start() {
+        started_ = GetTickCount();
+        timer_ = SetTimer(nullptr, 0, 20, &Tick);
+    }
+    bool Done() const { return next_ == steps_.size(); }
+    static bool SelectionShows() {
+        for (HWND w : OpenMenuWindows())
+            if (SomeItemSelected(MenuOfWindow(w))) return true;
+        return false;
+    }
+
+    std::vector<HMENU> opened;
+
+  private:
+    static MenuScript*& Current() {
+        static MenuScript* current = nullptr;
+        return current;
+    }
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        if (MenuScript* s = Current()) s->Next();
+    }
+    void Next() {
+        if (Done()) return;
+        const DWORD now = GetTickCount();
+        if (now - started_ > 8000) {
+            ADD_FAILURE() << "the menus stopped before step " << next_;
+            next_ = steps_.size();
+            EndMenu();
+            return;
+        }
+        if (now - last_ < 150 || !steps_[next_].ready()) return;
+        last_ = now;
+        steps_[next_++].run();
+    }
+
+    MenuOwner& owner_;
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    DWORD started_ = 0;
+    DWORD last_ = 0;
+    UINT_PTR timer_ = 0;
+};
+
+class MenuBarTest : public MenuTest {
+  protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        skin::InstallWinSkinForms();
+        owner = std::make_unique<MenuOwner>();
+        menu = std::make_unique<BarMenu>(*owner);
+        SetMenu(owner->Hwnd(), menu->bar);
+        Pump();
+    }
+    void TearDown() override {
+        menu.reset();
+        owner.reset();
+        MenuTest::TearDown();
+    }
+    TWinSkinMenu* Bar() const {
+        TWinSkinForm* form = TWinSkinForm::FromHwnd(owner->Hwnd());
+        return form ? dynamic_cast<TWinSkinMenu*>(form->MenuBar()) : nullptr;
+    }
+    // Alt pressed and let go alone, as the keyboard sends it.
+    void PressAlt() {
+        PostMessageW(owner->Hwnd(), WM_SYSKEYDOWN, VK_MENU, 0x20380001);
+        PostMessageW(owner->Hwnd(), WM_SYSKEYUP, VK_MENU, 0xC0380001);
+    }
+    void PressF10() {
+        PostMessageW(owner->Hwnd(), WM_SYSKEYDOWN, VK_F10, 0x00440001);
+        PostMessageW(owner->Hwnd(), WM_SYSKEYUP, VK_F10, 0xC0440001);
+    }
+    void PressAltAnd(wchar_t key) {
+        PostMessageW(owner->Hwnd(), WM_SYSCHAR, key, 0x20000001);
+    }
+    // Runs the keys from `start` until every drop-down has closed; the menus opened.
+    std::vector<HMENU> Walk(const std::function<void()>& start, const std::vector<UINT>& keys) {
+        MenuScript script(*owner);
+        script.AddKeys(keys);
+        script.Start();
+        start();
+        Finish(script);
+        return script.opened;
+    }
+    static void Finish(const MenuScript& script) {
+        const DWORD began = GetTickCount();
+        while ((!script.Done() || !OpenMenuWindows().empty()) && GetTickCount() - began < 10000)
+            Pump(20);
+        EXPECT_TRUE(script.Done());
+    }
+
+    std::unique_ptr<MenuOwner> owner;
+    std::unique_ptr<BarMenu> menu;
+};
+
+TEST_F(MenuBarTest, TheBarTakesTheNativeMenusPlaceAndGivesItBack) {
+    const HWND hwnd = owner->Hwnd();
+    RECT before{};
+    GetClientRect(hwnd, &before);
+    const auto items = SnapshotMenu(menu->bar);
+
+    SwitchOn();
+    TWinSkinMenu* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(GetMenu(hwnd), nullptr) << "the system draws no menu bar";
+    EXPECT_EQ(bar->NativeMenu(), menu->bar);
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.bottom, before.bottom) << "the bar takes the native menu's rows";
+    EXPECT_EQ(client.right, before.right);
+
+    // One item per top-level item, left to right in the bar, all with captions.
+    TWinSkinForm* form = TWinSkinForm::FromHwnd(hwnd);
+    const skin::FrameLayout layout = form->Layout();
+    ASSERT_EQ(bar->ItemCount(), 5u);
+    for (std::size_t i = 0; i < bar->ItemCount(); ++i) {
+        const skin::TMenuBtn& item = bar->Item(i);
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(item.visible);
+        EXPECT_GE(item.rect.top, layout.menuBar.top);
+        EXPECT_LE(item.rect.bottom, layout.menuBar.bottom);
+        if (i > 0) {
+            EXPECT_GE(item.rect.left, bar->Item(i - 1).rect.right);
+        }
+    }
+    EXPECT_FALSE(bar->Item(2).enabled) << "灰色";
+    EXPECT_EQ(bar->Item(3).submenu, nullptr) << "直接";
+    // The captions are drawn: text pixels darker than the bar around them.
+    const skin::PixelBuffer& frame = form->LastFrame();
+    const skin::Rect& first = bar->Item(0).rect;
+    int dark = 0;
+    for (int y = first.top; y < first.bottom; ++y)
+        for (int x = first.left; x < first.right; ++x)
+            if (skin::PixelGreen(frame.At(x, y)) < 100) ++dark;
+    EXPECT_GT(dark, 10);
+
+    SwitchOff();
+    EXPECT_EQ(GetMenu(hwnd), menu->bar);
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.bottom, before.bottom);
+    EXPECT_EQ(client.right, before.right);
+    EXPECT_EQ(SnapshotMenu(menu->bar), items) << "the menu's items are as they were";
+}
+
+TEST_F(MenuBarTest, KeysOpenAndWalkTheBar) {
+    SwitchOn();
+    ASSERT_NE(Bar(), nullptr);
+    const HMENU file = menu->Drop("file"), edit = menu->Drop("edit"), help = menu->Drop("help"),
+                more = menu->Drop("more");
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        std::vector<UINT> keys;
+        std::vector<HMENU> opened;
+    };
+    const Case cases[] = {
+        {"Alt alone opens the first item", [&] { PressAlt(); }, {VK_ESCAPE}, {file}},
+        {"F10 alone opens the first item", [&] { PressF10(); }, {VK_ESCAPE}, {file}},
+        {"Alt and an accelerator", [&] { PressAltAnd(L'e'); }, {VK_ESCAPE}, {edit}},
+        // Right skips the disabled item and the command, and wraps from the last to the
+        // first; Left wraps from the first to the last.
+        {"right and left wrap around",
+         [&] { PressAlt(); },
+         {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_LEFT, VK_ESCAPE},
+         {file, edit, help, file, help}},
+        // On an item with a submenu Right opens it, and Left closes it again before moving.
+        {"a submenu on the way",
+         [&] { PressAltAnd(L'E'); },
+         {VK_DOWN, VK_RIGHT, VK_LEFT, VK_LEFT, VK_ESCAPE},
+         {edit, more, file}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        owner->commandsSeen.clear();
+        EXPECT_EQ(Walk(c.start, c.keys), c.opened);
+        EXPECT_EQ(TWinSkinMenu::OpenBar(), nullptr);
+        // Only the bar items' own commands came: nothing of the drop-downs ran.
+        for (UINT id : owner->commandsSeen)
+            EXPECT_TRUE(id == menu->Id("file") || id == menu->Id("edit") ||
+                        id == menu->Id("help"))
+                << id;
+    }
+}
+
+TEST_F(MenuBarTest, EnterRunsTheSelectedCommand) {
+    SwitchOn();
+    ASSERT_NE(Bar(), nullptr);
+    Walk([&] { PressF10(); }, {VK_DOWN, VK_RETURN}); // 文件 → 退出
+    Pump(50);
+    ASSERT_FALSE(owner->commandsSeen.empty());
+    EXPECT_EQ(owner->commandsSeen.back(), menu->Id("exit"));
+}
+
+TEST_F(MenuBarTest, AltAndAnAcceleratorInAControlOpensTheItem) {
+    SwitchOn();
+    ASSERT_NE(Bar(), nullptr);
+    HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20,
+                                owner->Hwnd(), nullptr, nullptr, nullptr);
+    SetFocus(edit);
+    // The message loop gives WM_SYSCHAR for a control to its window: with exactly Alt held
+    // the item with that accelerator opens.
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    const auto holdAlt = [&](bool down) {
+        keys[VK_MENU] = down ? 0x80 : 0;
+        SetKeyboardState(keys);
+    };
+    MenuScript script(*owner);
+    script.Add([] { return MenuScript::SelectionShows(); }, [&] {
+        holdAlt(false);
+        PressKey(OpenMenuWindows().front(), VK_ESCAPE);
+    });
+    script.Start();
+    holdAlt(true);
+    const MSG msg{edit, WM_SYSCHAR, L'h', 0x20000001, 0, {}};
+    EXPECT_TRUE(tk::RouteDialogChar(msg));
+    holdAlt(false);
+    Finish(script);
+    EXPECT_EQ(script.opened, std::vector<HMENU>{menu->Drop("help")});
+
+    // Without Alt held, or for a key no item has, the control keeps the key.
+    EXPECT_FALSE(tk::RouteDialogChar(msg));
+    holdAlt(true);
+    const MSG other{edit, WM_SYSCHAR, L'q', 0x20000001, 0, {}};
+    EXPECT_FALSE(tk::RouteDialogChar(other));
+    holdAlt(false);
+    DestroyWindow(edit);
+}
+
+TEST_F(MenuBarTest, AClickOpensTheDropDownAndTheMouseMovesAlongTheBar) {
+    SwitchOn();
+    TWinSkinMenu* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    RECT window{};
+    GetWindowRect(owner->Hwnd(), &window);
+    const auto centre = [&](std::size_t i) {
+        const skin::Rect& r = bar->Item(i).rect;
+        return POINT{window.left + (r.left + r.right) / 2, window.top + (r.top + r.bottom) / 2};
+    };
+    MenuScript script(*owner);
+    // Once "文件" shows, the mouse goes over "编辑"; once that shows, Escape.
+    script.Add([&] { return !OpenMenuWindows().empty(); },
+               [&] { SetCursorPos(centre(1).x, centre(1).y); });
+    script.Add([&] { return script.opened.size() >= 2 && !OpenMenuWindows().empty(); },
+               [&] { PressKey(OpenMenuWindows().front(), VK_ESCAPE); });
+    script.Start();
+    const POINT at = centre(0);
+    SetCursorPos(at.x, at.y);
+    Pump(30);
+    SendMessageW(owner->Hwnd(), WM_NCLBUTTONDOWN, HTMENU, MAKELPARAM(at.x, at.y));
+    Finish(script);
+    EXPECT_EQ(script.opened, (std::vector<HMENU>{menu->Drop("file"), menu->Drop("edit")}));
+    EXPECT_EQ(TWinSkinMenu::OpenBar(), nullptr);
+    SetCursorPos(0, 0);
+}
+
+} // namespace
+} // namespace qf::test
