@@ -229,5 +229,46 @@ TEST(EndToEnd, HidesInTheTrayComesBackOnAClickAndExitsThroughTheTrayMenu) {
     EXPECT_EQ(ReadBytes(app.Path() + L"\\set"), "-1\r\n14\r\n\xCB\xCE\xCC\xE5\r\n-16777208\r\n");
 }
 
+// The skinned main window draws its own menu bar; the keyboard alone reaches its commands:
+// F10 opens "文件" with its first item selected, Up twice wraps round to "保存", Enter saves.
+TEST(EndToEnd, TheKeyboardAloneReachesSaveThroughTheDrawnMenuBar) {
+    ScratchFolder app;
+    // LF line ends: the saved file has CR LF, so the save shows while the program runs.
+    std::wstring sample = PrepareProgramFolder(app, "C:\\\nC:\\windows\n");
+    // The default skin beside it, as shipped.
+    app.MakeFolder(L"皮肤");
+    const std::wstring skin = L"\\皮肤\\白柳绿_Luna (Varidiza Veveverore)-DOVIROREZ.skn";
+    ASSERT_TRUE(CopyFileW((DistFolder() + skin).c_str(), (app.Path() + skin).c_str(), FALSE));
+    RunningProgram program;
+    ASSERT_TRUE(program.Start(app.Path(), 2));
+    // The skin takes the native menu off the window once it is on.
+    ASSERT_TRUE(WaitFor([&] { return GetMenu(program.main) == nullptr; })) << "no drawn menu bar";
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(program.main); }));
+    HWND tray = FindWindowOfProcess(program.pi.dwProcessId, L"TCnTrayIconWindow");
+    ASSERT_NE(tray, nullptr);
+    const UINT callback = RegisterWindowMessageW(L"CnTrayIcon");
+    PostMessageW(tray, callback, 0, WM_LBUTTONDOWN);
+    PostMessageW(tray, callback, 0, WM_LBUTTONUP);
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(program.main) && !IsIconic(program.main); }));
+    Sleep(300);
+
+    PostMessageW(program.main, WM_SYSKEYDOWN, VK_F10, 0x00440001);
+    PostMessageW(program.main, WM_SYSKEYUP, VK_F10, 0xC0440001);
+    HWND menu = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        menu = FindWindowOfProcess(program.pi.dwProcessId, L"#32768");
+        return menu && IsWindowVisible(menu);
+    }));
+    Sleep(300);
+    for (WPARAM key : {VK_UP, VK_UP, VK_RETURN}) {
+        PostMessageW(menu, WM_KEYDOWN, key, 0);
+        PostMessageW(menu, WM_KEYUP, key, 0xC0000000);
+        Sleep(150);
+    }
+    EXPECT_TRUE(WaitFor([&] { return ReadBytes(sample) == "C:\\\r\nC:\\windows\r\n"; }))
+        << "保存 wrote the list";
+    EXPECT_EQ(program.Close(), 0u);
+}
+
 } // namespace
 } // namespace qf::test
