@@ -4,10 +4,10 @@
 
 namespace qf {
 
-void TAboutBox::Create() {
+void TAboutBox::Create(HWND owner) {
     RegisterClassOnce(kClassName, CS_DBLCLKS, nullptr, GetSysColorBrush(COLOR_BTNFACE));
     CreateHwnd(kClassName, kAboutCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, CW_USEDEFAULT,
-               CW_USEDEFAULT, 420, 300, nullptr, nullptr);
+               CW_USEDEFAULT, 420, 300, owner, nullptr);
     view.Create(Hwnd(), ProgramResourceBytes(MAKEINTRESOURCEW(kAboutPicture)), shell_);
 }
 

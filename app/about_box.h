@@ -11,7 +11,8 @@ class TAboutBox : public tk::Window {
 public:
     static constexpr const wchar_t* kClassName = L"TAboutBox";
     explicit TAboutBox(ShellLauncher* shell = &SystemShellLauncher::Instance()) : shell_(shell) {}
-    void Create();
+    // Owned by the main window: no task-bar button of its own, and always above it.
+    void Create(HWND owner = nullptr);
     void Show() { view.Show(); }
     AboutBoxView view;
 

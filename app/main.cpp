@@ -25,7 +25,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     qf::TForm1 form;
     form.Create();
     qf::TAboutBox aboutBox;
-    aboutBox.Create();
+    aboutBox.Create(form.Hwnd());
     form.AboutBox = &aboutBox;
     form.Show();
     return app.Run();

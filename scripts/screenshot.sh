@@ -7,7 +7,10 @@
 #
 # PROGRAM.exe defaults to build/win64/dist/QuickFolder.exe, WINDOW_CLASS to
 # TForm1. The program is closed afterwards, unless QF_KEEP_RUNNING=1: then it
-# runs on until it ends or Ctrl-C (./run uses that).
+# runs on until it ends or Ctrl-C (./run uses that). QF_SHOT_KEYS="KEY..." types
+# keys into the window before the picture (see tools/wintool), for example
+# "f10 right" for the drop-down of the second menu bar item, "tray" for the tray
+# menu, "altspace" for the window menu.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -44,6 +47,11 @@ fi
 sleep 3
 wine "$wintool" restore "$class"
 sleep 2
+if [ -n "${QF_SHOT_KEYS:-}" ]; then
+  # shellcheck disable=SC2086 # one word per key
+  wine "$wintool" keys "$class" $QF_SHOT_KEYS
+  sleep 1
+fi
 mkdir -p "$(dirname "$out")"
 import -display "$QF_XVFB_DISPLAY" -window root "$out"
 echo "screenshot: saved $out"

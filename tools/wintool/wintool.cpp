@@ -5,6 +5,11 @@
 //   wintool wait CLASS SECONDS     exit 0 as soon as a window of CLASS exists
 //   wintool list                   one line per top-level window:
 //                                  class, title, visible (1/0), rect "l,t,r,b"
+//   wintool keys CLASS KEY...      types keys into the window of CLASS, one after
+//                                  another: f10, alt (alone), altspace, a letter
+//                                  with alt ("alt+f"), and up, down, left, right,
+//                                  enter, esc (to its open menu, if one shows);
+//                                  "tray" right-clicks the program's tray icon
 //
 // Fields are separated by tabs and written as UTF-8 bytes whatever the
 // console code page is, so scripts can read Chinese titles.
@@ -73,7 +78,8 @@ std::vector<HWND> windows_of_class(const std::wstring& name) {
 }
 
 int usage() {
-    err(L"usage: wintool restore CLASS [TITLE] | close CLASS | wait CLASS SECONDS | list\n");
+    err(L"usage: wintool restore CLASS [TITLE] | close CLASS | wait CLASS SECONDS | list |"
+        L" keys CLASS KEY...\n");
     return 2;
 }
 
@@ -126,6 +132,77 @@ int wait(const wchar_t* class_name, const wchar_t* seconds_text) {
     return 1;
 }
 
+// The visible popup menu of the thread that owns `window`, or null.
+HWND open_menu_of(HWND window) {
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    for (HWND w : top_level_windows())
+        if (class_of(w) == L"#32768" && IsWindowVisible(w) &&
+            GetWindowThreadProcessId(w, nullptr) == thread)
+            return w;
+    return nullptr;
+}
+
+HWND window_of_process(HWND like, const wchar_t* class_name) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(like, &process);
+    for (HWND w : top_level_windows()) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == process && class_of(w) == class_name) return w;
+    }
+    return nullptr;
+}
+
+int keys(const wchar_t* class_name, int count, wchar_t** names) {
+    HWND window = FindWindowW(class_name, nullptr);
+    if (!window) {
+        err(std::wstring(L"wintool: no window of class ") + class_name + L"\n");
+        return 1;
+    }
+    struct Nav {
+        const wchar_t* name;
+        UINT key;
+    };
+    const Nav navs[] = {{L"up", VK_UP},         {L"down", VK_DOWN}, {L"left", VK_LEFT},
+                        {L"right", VK_RIGHT},   {L"enter", VK_RETURN}, {L"esc", VK_ESCAPE}};
+    for (int i = 0; i < count; ++i) {
+        const std::wstring name = names[i];
+        UINT nav = 0;
+        for (const Nav& n : navs)
+            if (name == n.name) nav = n.key;
+        if (nav) {
+            HWND menu = open_menu_of(window);
+            HWND to = menu ? menu : window;
+            PostMessageW(to, WM_KEYDOWN, nav, 1);
+            PostMessageW(to, WM_KEYUP, nav, 0xC0000001);
+        } else if (name == L"f10") {
+            PostMessageW(window, WM_SYSKEYDOWN, VK_F10, 0x00440001);
+            PostMessageW(window, WM_SYSKEYUP, VK_F10, 0xC0440001);
+        } else if (name == L"alt") {
+            PostMessageW(window, WM_SYSKEYDOWN, VK_MENU, 0x20380001);
+            PostMessageW(window, WM_SYSKEYUP, VK_MENU, 0xC0380001);
+        } else if (name == L"altspace") {
+            PostMessageW(window, WM_SYSCHAR, L' ', 0x20390001);
+        } else if (name.size() == 5 && name.compare(0, 4, L"alt+") == 0) {
+            PostMessageW(window, WM_SYSCHAR, name[4], 0x20000001);
+        } else if (name == L"tray") {
+            HWND tray = window_of_process(window, L"TCnTrayIconWindow");
+            if (!tray) {
+                err(L"wintool: the program shows no tray icon\n");
+                return 1;
+            }
+            const UINT callback = RegisterWindowMessageW(L"CnTrayIcon");
+            PostMessageW(tray, callback, 0, WM_RBUTTONDOWN);
+            PostMessageW(tray, callback, 0, WM_RBUTTONUP);
+        } else {
+            err(L"wintool: unknown key " + name + L"\n");
+            return 2;
+        }
+        Sleep(400);
+    }
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -135,5 +212,6 @@ int wmain(int argc, wchar_t** argv) {
         return restore(argv[2], argc == 4 ? argv[3] : nullptr);
     if (command == L"close" && argc == 3) return close(argv[2]);
     if (command == L"wait" && argc == 4) return wait(argv[2], argv[3]);
+    if (command == L"keys" && argc >= 4) return keys(argv[2], argc - 3, argv + 3);
     return usage();
 }
