@@ -212,6 +212,11 @@ void TSkinData::RefreshCaptionFont() {
         captionFont_.Reset(CreateFontIndirectW(&metrics.lfCaptionFont));
 }
 
+void TSkinData::SystemChanged() {
+    MakeBackgroundBrush();
+    RefreshCaptionFont();
+}
+
 void TSkinData::MakeBackgroundBrush() {
     const Colour face = ResolveColour(definition_.backgroundBrushColour, *metrics_);
     backgroundBrush_.Reset(CreateSolidBrush(static_cast<COLORREF>(face & 0xFFFFFFu)));

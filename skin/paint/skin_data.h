@@ -160,6 +160,11 @@ class TSkinData {
     // The toolkit control object behind a window, or null (also for a null handle).
     static tk::Control* ControlOf(HWND hwnd);
 
+    // System colours, fonts or metrics changed (a skinned window heard of it): the brush
+    // of the skin's ButtonFace (which may stand for a system colour) and the caption font
+    // are made again.
+    void SystemChanged();
+
   private:
     void AnnounceSkinChange();
     void RefreshCaptionFont();

@@ -2,6 +2,7 @@
 #include <windowsx.h>
 
 #include "skin/paint/frame_platform.h"
+#include "skin/paint/menu_item_painter.h"
 #include "skin/paint/private_messages.h"
 #include "skin/paint/skin_data.h"
 #include "skin/paint/skin_manage.h"
@@ -351,6 +352,9 @@ void TWinSkinForm::OnStyleChanged() {
 
 void TWinSkinForm::OnSystemChange() {
     // Metrics, fonts, colours or the work area changed: measure and paint again.
+    data_->SystemChanged();
+    TMenuItemPainter::ReleaseResources(); // the menu font is made again when next needed
+    if (menuBar_) menuBar_->Remeasure();
     RefreshCaptionFont();
     captionKnown_ = false;
     autoHideKnown_ = false;

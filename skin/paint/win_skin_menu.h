@@ -67,6 +67,7 @@ class TWinSkinMenu final : public IFrameMenuBar {
     void Build(HMENU nativeMenu) override;
     void Restore(bool windowDying) override;
     void Rebuild() override;
+    void Remeasure() override { measured_ = false; }
     int RowsFor(int barWidth) override;
     void Paint(PixelBuffer& frame, HDC frameDc, const FrameLayout& layout) override;
     void ResetItems() override;

@@ -515,6 +515,28 @@ TEST_F(FrameTest, ASkinChangeRebuildsTheFrameAndKeepsTheClientArea) {
     EXPECT_EQ(region[0].bottom - region[0].top, w.bottom - w.top);
 }
 
+// A skin whose background is the system's button face follows the system when it changes.
+TEST_F(FrameTest, TheBackgroundFollowsASystemColourChange) {
+    TempFile plain(L"plain.skn", MakeSkinFile("[Personality]\r\nTop=t.bmp\r\n",
+                                              {{"t.bmp", SolidBmp(20, 22, 0x3366AA)}}));
+    data->SetSkinFile(plain.Path());
+    ASSERT_FALSE(data->SkinNotReady());
+    FrameTestWindow window;
+    Pump();
+    SwitchOn();
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    ASSERT_EQ(ErasedColour(window.Hwnd()), face);
+
+    const int element = COLOR_BTNFACE;
+    const COLORREF changed = RGB(12, 140, 60);
+    ASSERT_TRUE(SetSysColors(1, &element, &changed));
+    Pump(50);
+    EXPECT_EQ(ErasedColour(window.Hwnd()), changed);
+    SetSysColors(1, &element, &face);
+    Pump(50);
+    EXPECT_EQ(ErasedColour(window.Hwnd()), face);
+}
+
 TEST_F(FrameTest, OnlyTheActiveWindowShowsAnActiveCaption) {
     FrameTestWindow first;
     FrameWindowOptions options;
