@@ -9,6 +9,7 @@ void TAboutBox::Create(HWND owner) {
     CreateHwnd(kClassName, kAboutCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, CW_USEDEFAULT,
                CW_USEDEFAULT, 420, 300, owner, nullptr);
     view.Create(Hwnd(), ProgramResourceBytes(MAKEINTRESOURCEW(kAboutPicture)), shell_);
+    skinForm_ = std::make_unique<skin::SkinFormRegistration>(this);
 }
 
 LRESULT TAboutBox::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {

@@ -1,19 +1,24 @@
 #pragma once
 // The about box: one non-modal window, created hidden at start and only
 // hidden again when closed.
+#include <memory>
+
 #include "app/services.h"
 #include "shell/about_box_view.h"
+#include "skin/paint/skin_forms.h"
 #include "toolkit/window.h"
 
 namespace qf {
 
-class TAboutBox : public tk::Window {
+// One of the application's forms: the skin engine's sweep skins it with the main window.
+class TAboutBox : public tk::Window, public skin::ISkinForm {
 public:
     static constexpr const wchar_t* kClassName = L"TAboutBox";
     explicit TAboutBox(ShellLauncher* shell = &SystemShellLauncher::Instance()) : shell_(shell) {}
     // Owned by the main window: no task-bar button of its own, and always above it.
     void Create(HWND owner = nullptr);
     void Show() { view.Show(); }
+    HWND FormHwnd() const override { return Hwnd(); }
     AboutBoxView view;
 
 protected:
@@ -21,6 +26,7 @@ protected:
 
 private:
     ShellLauncher* shell_;
+    std::unique_ptr<skin::SkinFormRegistration> skinForm_;
 };
 
 } // namespace qf

@@ -213,26 +213,31 @@ TEST(WindowOptions, SkinStepSwitchesTheDefaultSkinOn) {
     EXPECT_FALSE(f.form->SkinData1->SkinNotReady());
     EXPECT_TRUE(f.prompts.messages.empty());
 
-    // A quarter of a second later the windows are skinned: the about box gets
-    // the skin's frame; the main window, which has a native menu bar, keeps
-    // its own frame for now.
+    // A quarter of a second later skinning is on: the windows shown from then on (the main
+    // window coming back, the about box) get the skin's frame, and the main window draws
+    // its menu bar in place of the native one.
+    PumpMessages(400);
+    ShowWindow(f.form->Hwnd(), SW_SHOW);
     f.form->ClickMenu("N56");
     skin::TWinSkinForm* aboutSkin = nullptr;
-    for (int i = 0; i < 30 && !aboutSkin; ++i) {
+    skin::TWinSkinForm* mainSkin = nullptr;
+    for (int i = 0; i < 30 && !(aboutSkin && mainSkin); ++i) {
         PumpMessages(100);
         aboutSkin = skin::TWinSkinForm::FromHwnd(about.Hwnd());
+        mainSkin = skin::TWinSkinForm::FromHwnd(f.form->Hwnd());
     }
     ASSERT_NE(aboutSkin, nullptr);
     EXPECT_TRUE(aboutSkin->FrameSkinning());
-    auto* mainSkin = skin::TWinSkinForm::FromHwnd(f.form->Hwnd());
-    if (mainSkin) {
-        EXPECT_FALSE(mainSkin->FrameSkinning());
-    }
-    EXPECT_NE(GetMenu(f.form->Hwnd()), nullptr);
+    const HMENU mainMenu = f.form->MainMenu1();
+    ASSERT_NE(mainSkin, nullptr);
+    EXPECT_TRUE(mainSkin->FrameSkinning());
+    EXPECT_NE(mainSkin->MenuBar(), nullptr);
+    EXPECT_EQ(GetMenu(f.form->Hwnd()), nullptr);
 
     f.form->SkinData1->SetActive(false); // the about box gets its own window procedure back
     PumpMessages(300);
     EXPECT_EQ(GetWindowLongPtrW(about.Hwnd(), GWLP_WNDPROC), GetClassLongPtrW(about.Hwnd(), GCLP_WNDPROC));
+    EXPECT_EQ(GetMenu(f.form->Hwnd()), mainMenu) << "the main window has its own menu back";
     f.form->AboutBox = nullptr;
 }
 
