@@ -335,5 +335,101 @@ TEST_F(MenuBarTest, AClickOpensTheDropDownAndTheMouseMovesAlongTheBar) {
     SetCursorPos(0, 0);
 }
 
+// The window menu (Alt+Space) offers what the window can do in its present state, and a
+// command chosen in it reaches the window.
+TEST_F(MenuBarTest, TheWindowMenuFollowsTheWindowState) {
+    const HWND hwnd = owner->Hwnd();
+    SwitchOn();
+    ASSERT_NE(Bar(), nullptr);
+    const HMENU system = GetSystemMenu(hwnd, FALSE);
+    struct Case {
+        const char* name;
+        int show;
+        bool restore, move, size, minimise, maximise;
+    };
+    const Case cases[] = {
+        {"normal", SW_RESTORE, false, true, true, true, true},
+        {"maximised", SW_MAXIMIZE, true, false, false, true, false},
+    };
+    const auto enabled = [system](UINT command) {
+        return (GetMenuState(system, command, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowWindow(hwnd, c.show);
+        Pump(50);
+        bool shown = false;
+        bool restore = false, move = false, size = false, minimise = false, maximise = false;
+        MenuScript script(*owner);
+        script.Add([] { return !OpenMenuWindows().empty(); }, [&] {
+            shown = true;
+            restore = enabled(SC_RESTORE);
+            move = enabled(SC_MOVE);
+            size = enabled(SC_SIZE);
+            minimise = enabled(SC_MINIMIZE);
+            maximise = enabled(SC_MAXIMIZE);
+            PressKey(OpenMenuWindows().front(), VK_ESCAPE);
+        });
+        script.Start();
+        PostMessageW(hwnd, WM_SYSCHAR, L' ', 0x20390001); // Alt+Space
+        Finish(script);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(restore, c.restore);
+        EXPECT_EQ(move, c.move);
+        EXPECT_EQ(size, c.size);
+        EXPECT_EQ(minimise, c.minimise);
+        EXPECT_EQ(maximise, c.maximise);
+    }
+
+    // From the normal state, Maximise chosen with the keyboard maximises the window.
+    ShowWindow(hwnd, SW_RESTORE);
+    Pump(50);
+    MenuScript script(*owner);
+    script.Add([] { return !OpenMenuWindows().empty(); }, [system] {
+        const HWND menu = OpenMenuWindows().front();
+        // Down to Maximise, which comes after Minimise in every window menu.
+        const int target = tk::MenuPositionOf(system, SC_MAXIMIZE);
+        for (int i = 0; i <= target; ++i)
+            PressKey(menu, VK_DOWN);
+        PressKey(menu, VK_RETURN);
+    });
+    script.Start();
+    PostMessageW(hwnd, WM_SYSCHAR, L' ', 0x20390001);
+    Finish(script);
+    Pump(100);
+    EXPECT_TRUE(IsZoomed(hwnd));
+    ShowWindow(hwnd, SW_RESTORE);
+}
+
+// A click on the window icon opens the window menu; a second click within the double-click
+// time closes the window instead of opening the menu again.
+TEST_F(MenuBarTest, ASecondClickOnTheIconClosesTheWindow) {
+    const HWND hwnd = owner->Hwnd();
+    SwitchOn();
+    TWinSkinForm* form = TWinSkinForm::FromHwnd(hwnd);
+    ASSERT_NE(form, nullptr);
+    const skin::FrameLayout layout = form->Layout();
+    POINT icon{-1, -1};
+    for (const skin::CaptionButtonLayout& b : layout.buttons)
+        if (b.visible && b.icon) icon = POINT{(b.rect.left + b.rect.right) / 2, (b.rect.top + b.rect.bottom) / 2};
+    ASSERT_NE(icon.x, -1) << "the skin shows the window icon";
+    RECT window{};
+    GetWindowRect(hwnd, &window);
+    const LPARAM at = MAKELPARAM(window.left + icon.x, window.top + icon.y);
+
+    MenuScript script(*owner);
+    script.Add([] { return !OpenMenuWindows().empty(); }, [] { EndMenu(); });
+    script.Start();
+    const auto click = [&] {
+        SendMessageW(hwnd, WM_NCLBUTTONDOWN, HTSYSMENU, at);
+        SendMessageW(hwnd, WM_NCLBUTTONUP, HTSYSMENU, at);
+    };
+    click(); // the menu shows, and the script closes it
+    EXPECT_EQ(script.opened.size(), 1u);
+    click(); // at once: the window closes
+    Pump(100);
+    EXPECT_FALSE(IsWindow(hwnd));
+}
+
 } // namespace
 } // namespace qf::test
