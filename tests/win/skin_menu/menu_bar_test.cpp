@@ -431,5 +431,30 @@ TEST_F(MenuBarTest, ASecondClickOnTheIconClosesTheWindow) {
     EXPECT_FALSE(IsWindow(hwnd));
 }
 
+// Opening the bar's drop-downs many times, and walking to the next item now and then, leaves
+// the process's GDI and USER objects where they were.
+TEST_F(MenuBarTest, TwoHundredDropDownsLeaveGuiObjectCountsUnchanged) {
+    SwitchOn();
+    TWinSkinMenu* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    const auto cycle = [&](int i) {
+        WhenMenusOpen(1, [i](const std::vector<HWND>& open) {
+            if (i % 10 == 0)
+                PressKey(open.front(), VK_RIGHT); // on to the next item, then closed there
+            WhenMenusOpen(1, [](const std::vector<HWND>&) { EndMenu(); });
+        });
+        bar->OpenItem(i % 2 == 0 ? 0 : 1);
+        Pump();
+    };
+    cycle(0);
+    const GuiCounts before = CountGuiObjects();
+    for (int i = 1; i <= 200; ++i)
+        cycle(i);
+    const GuiCounts after = CountGuiObjects();
+    EXPECT_EQ(TWinSkinMenu::OpenBar(), nullptr);
+    EXPECT_EQ(after.gdi, before.gdi) << (before.probed ? "probed" : "GetGuiResources");
+    EXPECT_EQ(after.user, before.user) << (before.probed ? "probed" : "GetGuiResources");
+}
+
 } // namespace
 } // namespace qf::test

@@ -4,6 +4,8 @@
 // skin without menu pictures, and switching the skin off while a menu is open.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "skin/data/colour.h"
 #include "skin/layout/menu_compose.h"
 #include "skin/paint/menu_item_painter.h"
@@ -250,20 +252,26 @@ TEST_F(MenuTest, WindowMenuItemsShowTheSkinsGlyphs) {
     const std::vector<ItemSnapshot> before = SnapshotMenu(system);
     SwitchOn();
 
-    PixelBuffer shot;
-    RECT closeItem{};
-    WhenMenusOpen(1, [&](const std::vector<HWND>& open) {
-        closeItem = ItemRectInWindow(open.front(), system, close);
+    // The close glyph (a black cross) in the glyph square. The picture is taken from the
+    // screen, which may show the menu a moment after it opened: it is looked at again
+    // until the glyph shows or half a second has passed.
+    int crossPixels = 0;
+    std::function<void(const std::vector<HWND>&)> look;
+    int looks = 0;
+    look = [&](const std::vector<HWND>& open) {
+        const RECT item = ItemRectInWindow(open.front(), system, close);
         UpdateWindow(open.front());
-        shot = CaptureWindow(open.front());
-        EndMenu();
-    });
+        const PixelBuffer shot = CaptureWindow(open.front());
+        const RECT glyph{item.left, item.top, item.left + 24, item.bottom};
+        crossPixels = shot.IsEmpty() ? 0 : CountNear(shot, glyph, 0x000000, 30);
+        if (crossPixels > 8 || ++looks >= 30)
+            EndMenu();
+        else
+            WhenMenusOpen(1, look);
+    };
+    WhenMenusOpen(1, look);
     Track(system, owner.Hwnd());
-
-    // The close glyph (a black cross) in the glyph square.
-    ASSERT_FALSE(shot.IsEmpty());
-    const RECT glyph{closeItem.left, closeItem.top, closeItem.left + 24, closeItem.bottom};
-    EXPECT_GT(CountNear(shot, glyph, 0x000000, 30), 8);
+    EXPECT_GT(crossPixels, 8);
     EXPECT_EQ(SnapshotMenu(system), before);
 }
 
