@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "toolkit/dib.h"
+
 namespace qf {
 
 void ClickLabel::Create(HWND parent, const std::wstring& text, int x, int y, HFONT font) {
@@ -41,15 +43,8 @@ void PictureBox::SetPicture(const image::Picture& picture) {
     width_ = picture.width;
     height_ = picture.height;
     if (picture.pixels.empty()) return;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = width_;
-    bi.bmiHeader.biHeight = -height_; // top-down, as the decoder's rows
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    bitmap_.Reset(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    bitmap_.Reset(tk::CreateTopDownDib32(width_, height_, &bits)); // rows as the decoder's
     if (!bitmap_) return;
     std::memcpy(bits, picture.pixels.data(), picture.pixels.size() * sizeof(picture.pixels[0]));
     InvalidateRect(Hwnd(), nullptr, TRUE);

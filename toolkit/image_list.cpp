@@ -1,5 +1,6 @@
 #include "toolkit/image_list.h"
 
+#include "toolkit/dib.h"
 #include "toolkit/errors.h"
 
 #include <cstring>
@@ -8,14 +9,7 @@ namespace tk {
 namespace {
 
 HBITMAP MakeDib(int w, int h, void** bits) {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    return CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, bits, nullptr, 0);
+    return CreateTopDownDib32(w, h, bits);
 }
 
 } // namespace

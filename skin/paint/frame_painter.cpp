@@ -6,6 +6,7 @@
 #include "skin/data/frame_draw.h"
 #include "skin/layout/frame_compose.h"
 #include "skin/paint/frame_menu_bar.h"
+#include "toolkit/dib.h"
 
 namespace skin {
 
@@ -32,15 +33,8 @@ bool FramePainter::Ensure(int width, int height) {
     view_ = PixelBuffer();
     bitmap_.Reset();
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height; // top-down, as PixelBuffer rows run
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    bitmap_.Reset(CreateDIBSection(dc_.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    bitmap_.Reset(tk::CreateTopDownDib32(width, height, &bits));
     if (!bitmap_ || !bits) {
         bitmap_.Reset();
         return false;

@@ -4,6 +4,7 @@
 
 #include "skin/layout/menu_compose.h"
 #include "skin/paint/skin_data.h"
+#include "toolkit/dib.h"
 
 namespace skin {
 
@@ -17,15 +18,8 @@ bool DibSurface::Ensure(int width, int height) {
         Release();
         dc_.Reset(CreateCompatibleDC(nullptr));
         if (!dc_) return false;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = w;
-        info.bmiHeader.biHeight = -h; // top-down, as PixelBuffer rows run
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
         void* bits = nullptr;
-        bitmap_.Reset(CreateDIBSection(dc_.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        bitmap_.Reset(tk::CreateTopDownDib32(w, h, &bits));
         if (!bitmap_ || !bits) {
             Release();
             return false;

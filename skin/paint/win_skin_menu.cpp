@@ -142,7 +142,9 @@ LRESULT CALLBACK MenuFilterProc(int code, WPARAM wp, LPARAM lp) {
         break;
     }
     case WM_LBUTTONDOWN:
-    case WM_NCLBUTTONDOWN: {
+    case WM_LBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK: {
         // A click on the open item closes its drop-down, and the click goes no further (it
         // would open it again).
         const POINT p = ToWindow(t.hwnd, msg.pt);
@@ -401,7 +403,8 @@ int TWinSkinMenu::TrackItem(TWinSkinMenu*& self, int index) {
     TWinSkinForm& form = bar.form_;
     const HWND hwnd = form.Hwnd();
     // The form hears of the item first (it may bring its menu up to date).
-    PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(bar.buttons_[static_cast<std::size_t>(index)]->command, 0), 0);
+    if (const UINT command = bar.buttons_[static_cast<std::size_t>(index)]->command)
+        PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(command, 0), 0);
     bar.Place(form.Layout());
     TMenuBtn& item = *bar.buttons_[static_cast<std::size_t>(index)];
     if (!item.submenu || !item.enabled || !item.visible) {

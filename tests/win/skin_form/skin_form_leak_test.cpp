@@ -73,6 +73,7 @@ TEST_F(FrameTest, FramePaintTiming) {
     options.height = 672;
     options.x = 10;
     options.y = 10;
+    options.menu = true; // as the main window: with the drawn menu bar
     FrameTestWindow window(options);
     const HWND hwnd = window.Hwnd();
     Pump();
@@ -97,6 +98,20 @@ TEST_F(FrameTest, FramePaintTiming) {
     std::printf("[ timing ] one frame paint (compose + blit) of a %ld x %ld window: %.1f us\n",
                 w.right - w.left, w.bottom - w.top, micros);
     RecordProperty("frame_paint_us", static_cast<int>(micros));
+
+    // A menu bar item's hover look: the frame composed again, only the item copied.
+    TWinSkinForm* form = TWinSkinForm::FromHwnd(hwnd);
+    ASSERT_NE(form->MenuBar(), nullptr);
+    const skin::Rect item = form->Layout().menuBar;
+    const skin::Rect part{item.left, item.top, item.left + 60, item.bottom};
+    QueryPerformanceCounter(&start);
+    for (int i = 0; i < kPaints; ++i)
+        form->PaintFramePart(part);
+    QueryPerformanceCounter(&end);
+    const double itemMicros = 1e6 * static_cast<double>(end.QuadPart - start.QuadPart) /
+                              static_cast<double>(frequency.QuadPart) / kPaints;
+    std::printf("[ timing ] one menu bar item repaint: %.1f us\n", itemMicros);
+    RecordProperty("menu_item_paint_us", static_cast<int>(itemMicros));
 }
 
 // Holds a skinned window and a skinned message box on screen for a picture taken from
