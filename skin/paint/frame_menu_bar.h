@@ -35,6 +35,9 @@ class IFrameMenuBar {
     // buffer; layout.menuBar is the bar's rectangle in window coordinates, its background
     // drawn.
     virtual void Paint(PixelBuffer& frame, HDC frameDc, const FrameLayout& layout) = 0;
+    // Draws `item` again in its present state over the last composed frame (its part of
+    // the bar's background first); false when the bar has no background kept for it.
+    virtual bool PaintItem(PixelBuffer& frame, HDC frameDc, const TNCObject& item) = 0;
     // Every item back to its resting look (the frame is painted whole).
     virtual void ResetItems() = 0;
     // The item with a caption under a point in window coordinates, or null.

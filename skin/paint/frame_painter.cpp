@@ -103,6 +103,13 @@ void FramePainter::Blit(HDC dc, const FrameLayout& layout, const Rect* only) con
     RestoreDC(dc, saved);
 }
 
+void FramePainter::CopyPart(HDC dc, const Rect& part) const {
+    if (!bitmap_) return;
+    const Rect r = part.Intersect(Rect{0, 0, view_.Width(), view_.Height()});
+    if (r.IsEmpty()) return;
+    BitBlt(dc, r.left, r.top, r.Width(), r.Height(), dc_.Get(), r.left, r.top, SRCCOPY);
+}
+
 SIZE MeasureCaptionText(HFONT font, std::wstring_view text) {
     SIZE size{0, 0};
     HDC dc = CreateCompatibleDC(nullptr);

@@ -52,6 +52,12 @@ class FramePainter {
 
     // The composed picture (empty before the first Compose).
     const PixelBuffer& Picture() const { return view_; }
+    // The same picture and the DC its bitmap is selected in, for a part drawn again over
+    // it (a menu bar item); CopyPart then brings that part to the window.
+    PixelBuffer& Surface() { return view_; }
+    HDC SurfaceDc() const { return dc_.Get(); }
+    // Copies `part` of the picture to `dc` (origin at the window's top-left corner).
+    void CopyPart(HDC dc, const Rect& part) const;
     // Frees the back buffer; the next Compose makes it again.
     void Release();
 

@@ -126,8 +126,11 @@ class TWinSkinForm final : public SubclassTarget {
     const std::vector<std::unique_ptr<TWinSysButton>>& CaptionButtons() const { return buttons_; }
     // Paints caption button `index` in its current state.
     void PaintCaptionButton(std::size_t index);
-    // Paints the part of the frame inside `part` (window coordinates), e.g. a menu bar item.
+    // Paints the part of the frame inside `part` (window coordinates).
     void PaintFramePart(const Rect& part);
+    // Paints a menu bar item in its present state: drawn again over the last frame picture
+    // and copied alone to the window (the whole frame is composed when there is none).
+    void PaintMenuBarItem(const TNCObject& item);
     void HideCaptionHint();
     // Opens the window menu at a screen point.
     void ShowSystemMenu(POINT screen);

@@ -222,6 +222,26 @@ void TWinSkinForm::PaintFramePart(const Rect& part) {
     if (CanPaintFrame()) PaintFrame(nullptr, &part, false);
 }
 
+void TWinSkinForm::PaintMenuBarItem(const TNCObject& item) {
+    if (!CanPaintFrame() || !menuBar_) return;
+    RECT r{};
+    GetWindowRect(hwnd_, &r);
+    const PixelBuffer& last = painter_.Picture();
+    if (last.Width() != r.right - r.left || last.Height() != r.bottom - r.top ||
+        !menuBar_->PaintItem(painter_.Surface(), painter_.SurfaceDc(), item)) {
+        PaintFramePart(item.rect);
+        return;
+    }
+    HDC dc = GetWindowDC(hwnd_);
+    if (!dc) return;
+    // The frame is drawn unmirrored, also in a right-to-left layout.
+    const DWORD layoutFlags = GetLayout(dc);
+    if (layoutFlags & LAYOUT_RTL) SetLayout(dc, 0);
+    painter_.CopyPart(dc, item.rect);
+    if (layoutFlags & LAYOUT_RTL) SetLayout(dc, layoutFlags);
+    ReleaseDC(hwnd_, dc);
+}
+
 void TWinSkinForm::PaintFrame(HDC given, const Rect* only, bool wholeFrame) {
     if (!data_ || disposed_) return;
     // Painting never fails the window: whatever goes wrong, the frame stays as it was.

@@ -177,7 +177,7 @@ void TMenuBtn::Press() {
 }
 
 void TMenuBtn::Paint() {
-    if (visible) form_.PaintFramePart(rect);
+    if (visible) form_.PaintMenuBarItem(*this);
 }
 
 // --- TWinSkinMenu ---
@@ -315,38 +315,62 @@ void TWinSkinMenu::Place(const FrameLayout& frame) {
 
 void TWinSkinMenu::Paint(PixelBuffer& frame, HDC frameDc, const FrameLayout& layout) {
     Place(layout);
-    const Rect& bar = layout.menuBar;
-    const TSkinDefinition& def = data_->Definition();
-    const Pixel framePixel = PixelFromColour(MenuBarFrameColour(def, data_->Metrics()));
-    const int open = OpenBar() == this ? OpenIndex() : -1;
-    // The item frames go into the bits first; GDI draws the captions over them after.
+    // The background as the frame composition drew it, kept for item repaints.
+    const Rect bar = layout.menuBar.Intersect(Rect{0, 0, frame.Width(), frame.Height()});
+    if (background_.Width() != bar.Width() || background_.Height() != bar.Height())
+        background_ = PixelBuffer(bar.Width(), bar.Height());
+    backgroundRect_ = bar;
+    for (int y = 0; y < bar.Height(); ++y)
+        std::copy_n(frame.Row(bar.top + y) + bar.left, bar.Width(), background_.Row(y));
+    // GDI may still be writing into the bits; the captions are drawn after the frames.
     GdiFlush();
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        const TMenuBtn& button = *buttons_[i];
-        const ButtonState state =
-            static_cast<int>(i) == open ? ButtonState::Pressed : button.state;
-        if (!button.visible || !MenuBarItemFramed(state)) continue;
-        const Rect& r = button.rect;
-        frame.FillRect(Rect{r.left, r.top, r.right, r.top + 1}, framePixel, bar);
-        frame.FillRect(Rect{r.left, r.bottom - 1, r.right, r.bottom}, framePixel, bar);
-        frame.FillRect(Rect{r.left, r.top, r.left + 1, r.bottom}, framePixel, bar);
-        frame.FillRect(Rect{r.right - 1, r.top, r.right, r.bottom}, framePixel, bar);
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        DrawItem(frame, frameDc, i);
+    GdiFlush();
+}
+
+bool TWinSkinMenu::PaintItem(PixelBuffer& frame, HDC frameDc, const TNCObject& item) {
+    const auto it = std::find_if(buttons_.begin(), buttons_.end(),
+                                 [&item](const auto& button) { return button.get() == &item; });
+    if (it == buttons_.end() || background_.IsEmpty()) return false;
+    const Rect r = item.rect.Intersect(backgroundRect_);
+    if (r.IsEmpty() || frame.Width() < backgroundRect_.right ||
+        frame.Height() < backgroundRect_.bottom)
+        return false;
+    GdiFlush();
+    for (int y = r.top; y < r.bottom; ++y)
+        std::copy_n(background_.Row(y - backgroundRect_.top) + (r.left - backgroundRect_.left),
+                    r.Width(), frame.Row(y) + r.left);
+    DrawItem(frame, frameDc, static_cast<std::size_t>(it - buttons_.begin()));
+    GdiFlush();
+    return true;
+}
+
+void TWinSkinMenu::DrawItem(PixelBuffer& frame, HDC frameDc, std::size_t index) const {
+    const TMenuBtn& button = *buttons_[index];
+    if (!button.visible || index >= layout_.items.size()) return;
+    const Rect& r = button.rect;
+    const Rect& bar = layout_.bar;
+    const bool open = OpenBar() == this && OpenIndex() == static_cast<int>(index);
+    if (MenuBarItemFramed(open ? ButtonState::Pressed : button.state)) {
+        const Pixel line =
+            PixelFromColour(MenuBarFrameColour(data_->Definition(), data_->Metrics()));
+        frame.FillRect(Rect{r.left, r.top, r.right, r.top + 1}, line, bar);
+        frame.FillRect(Rect{r.left, r.bottom - 1, r.right, r.bottom}, line, bar);
+        frame.FillRect(Rect{r.left, r.top, r.left + 1, r.bottom}, line, bar);
+        frame.FillRect(Rect{r.right - 1, r.top, r.right, r.bottom}, line, bar);
+        GdiFlush();
     }
+    const MenuBarItemLayout& item = layout_.items[index];
     const int saved = SaveDC(frameDc);
     IntersectClipRect(frameDc, bar.left, bar.top, bar.right, bar.bottom);
     SelectObject(frameDc, BarFont());
     SetBkMode(frameDc, TRANSPARENT);
-    for (std::size_t i = 0; i < buttons_.size() && i < layout_.items.size(); ++i) {
-        const TMenuBtn& button = *buttons_[i];
-        if (!button.visible) continue;
-        const MenuBarItemLayout& item = layout_.items[i];
-        RECT r{button.rect.left, button.rect.top, button.rect.right, button.rect.bottom};
-        SetTextColor(frameDc, static_cast<COLORREF>(item.textColour));
-        DrawTextW(frameDc, button.caption.c_str(), static_cast<int>(button.caption.size()), &r,
-                  item.textFlags);
-    }
+    SetTextColor(frameDc, static_cast<COLORREF>(item.textColour));
+    RECT text{r.left, r.top, r.right, r.bottom};
+    DrawTextW(frameDc, button.caption.c_str(), static_cast<int>(button.caption.size()), &text,
+              item.textFlags);
     RestoreDC(frameDc, saved);
-    GdiFlush();
 }
 
 void TWinSkinMenu::ResetItems() {

@@ -7,7 +7,8 @@
 // opened with TrackPopupMenuEx and drawn by the popup menu skinner. Restore puts the native
 // menu back. The bar is drawn into the frame's back buffer while the frame is composed:
 // the frame composition draws its background, the bar draws the items' frames (hot and
-// pressed) and captions over it. A hover repaints the item's part of the frame only.
+// pressed) and captions over it. The bar keeps that background, so that a hover draws the
+// one item again over the last frame picture and copies only the item to the window.
 //
 // While one of the bar's drop-downs is open a message-filter hook (WH_MSGFILTER, MSGF_MENU)
 // watches the menu's modal loop: the left and right arrow keys and the mouse moving onto
@@ -70,6 +71,7 @@ class TWinSkinMenu final : public IFrameMenuBar {
     void Remeasure() override { measured_ = false; }
     int RowsFor(int barWidth) override;
     void Paint(PixelBuffer& frame, HDC frameDc, const FrameLayout& layout) override;
+    bool PaintItem(PixelBuffer& frame, HDC frameDc, const TNCObject& item) override;
     void ResetItems() override;
     TNCObject* ItemAt(const FrameLayout& layout, int x, int y) override;
     void OpenItemAt(POINT screen) override;
@@ -97,6 +99,8 @@ class TWinSkinMenu final : public IFrameMenuBar {
     std::vector<MenuBarItem> BarItems() const;
     // Lays the items out in the frame's bar and gives them their rectangles.
     void Place(const FrameLayout& layout);
+    // Draws item `index` (frame and caption) into the frame's picture.
+    void DrawItem(PixelBuffer& frame, HDC frameDc, std::size_t index) const;
     // Shows the drop-down of item `index`; the item to go on with (a switch along the bar),
     // or -1. `self` is cleared when the bar is freed meanwhile.
     static int TrackItem(TWinSkinMenu*& self, int index);
@@ -108,6 +112,9 @@ class TWinSkinMenu final : public IFrameMenuBar {
     bool measured_ = false;
     std::vector<std::unique_ptr<TMenuBtn>> buttons_;
     MenuBarLayout layout_;
+    // The bar's background as the last whole frame drew it, for item repaints.
+    PixelBuffer background_;
+    Rect backgroundRect_;
 };
 
 // Lets skinned frames draw menu bars (TWinSkinMenu) in place of native menus. Called once

@@ -99,14 +99,16 @@ TEST_F(FrameTest, FramePaintTiming) {
                 w.right - w.left, w.bottom - w.top, micros);
     RecordProperty("frame_paint_us", static_cast<int>(micros));
 
-    // A menu bar item's hover look: the frame composed again, only the item copied.
+    // A menu bar item's hover look: the item drawn again over the last picture, and copied.
     TWinSkinForm* form = TWinSkinForm::FromHwnd(hwnd);
     ASSERT_NE(form->MenuBar(), nullptr);
-    const skin::Rect item = form->Layout().menuBar;
-    const skin::Rect part{item.left, item.top, item.left + 60, item.bottom};
+    const skin::FrameLayout layout = form->Layout();
+    skin::TNCObject* item =
+        form->MenuBar()->ItemAt(layout, layout.menuBar.left + 12, layout.menuBar.top + 4);
+    ASSERT_NE(item, nullptr);
     QueryPerformanceCounter(&start);
     for (int i = 0; i < kPaints; ++i)
-        form->PaintFramePart(part);
+        form->PaintMenuBarItem(*item);
     QueryPerformanceCounter(&end);
     const double itemMicros = 1e6 * static_cast<double>(end.QuadPart - start.QuadPart) /
                               static_cast<double>(frequency.QuadPart) / kPaints;

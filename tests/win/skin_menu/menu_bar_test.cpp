@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "skin/layout/menu_bar_layout.h"
 #include "skin/paint/win_skin_form.h"
 #include "skin/paint/win_skin_menu.h"
 #include "skin/paint/win_skin_pop_menu.h"
@@ -454,6 +455,51 @@ TEST_F(MenuBarTest, TwoHundredDropDownsLeaveGuiObjectCountsUnchanged) {
     EXPECT_EQ(TWinSkinMenu::OpenBar(), nullptr);
     EXPECT_EQ(after.gdi, before.gdi) << (before.probed ? "probed" : "GetGuiResources");
     EXPECT_EQ(after.user, before.user) << (before.probed ? "probed" : "GetGuiResources");
+}
+
+// The mouse over an item gives it the one-pixel frame; only the item's part of the window
+// changes, and it is as before once the mouse has left.
+TEST_F(MenuBarTest, AHoveredItemIsFramedAndNothingElseChanges) {
+    const HWND hwnd = owner->Hwnd();
+    SwitchOn();
+    TWinSkinMenu* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    TWinSkinForm* form = TWinSkinForm::FromHwnd(hwnd);
+    form->RepaintFrame();
+    Pump(50);
+    const skin::PixelBuffer before = CaptureWindow(hwnd);
+    skin::TMenuBtn& item = bar->Item(1);
+    const skin::Pixel line = skin::PixelFromColour(
+        skin::MenuBarFrameColour(data->Definition(), data->Metrics()));
+
+    item.Hover();
+    skin::PixelBuffer hot;
+    for (int look = 0; look < 20; ++look) { // the screen may show it a moment later
+        Pump(20);
+        hot = CaptureWindow(hwnd);
+        if (hot.At(item.rect.left, item.rect.top) == line) break;
+    }
+    EXPECT_EQ(hot.At(item.rect.left, item.rect.top), line);
+    EXPECT_EQ(hot.At(item.rect.right - 1, item.rect.bottom - 1), line);
+    int changedOutside = 0;
+    for (int y = 0; y < before.Height(); ++y)
+        for (int x = 0; x < before.Width(); ++x)
+            if (!item.rect.Contains(x, y) && hot.At(x, y) != before.At(x, y)) ++changedOutside;
+    EXPECT_EQ(changedOutside, 0);
+
+    item.Reset();
+    skin::PixelBuffer after;
+    for (int look = 0; look < 20; ++look) {
+        Pump(20);
+        after = CaptureWindow(hwnd);
+        if (after.At(item.rect.left, item.rect.top) == before.At(item.rect.left, item.rect.top))
+            break;
+    }
+    int differing = 0;
+    for (int y = item.rect.top; y < item.rect.bottom; ++y)
+        for (int x = item.rect.left; x < item.rect.right; ++x)
+            if (after.At(x, y) != before.At(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
 }
 
 } // namespace
