@@ -1,10 +1,12 @@
 // TWinSkinForm's window procedure: the table of window messages, and the MDI client's.
 #include <windowsx.h>
 
+#include "skin/layout/system_menu_rules.h"
 #include "skin/paint/frame_platform.h"
 #include "skin/paint/menu_item_painter.h"
 #include "skin/paint/private_messages.h"
 #include "skin/paint/skin_data.h"
+#include "skin/paint/skin_forms.h"
 #include "skin/paint/skin_manage.h"
 #include "skin/paint/win_skin_form.h"
 #include "toolkit/messages.h"
@@ -267,9 +269,22 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case tk::kDialogCharMessage: {
         // The form has the first say; then Alt and an accelerator open a bar item.
         const LRESULT result = CallPrev(msg, wp, lp);
-        if (result || !attached_ || !FrameRunning() || !menuBar_) return result;
-        return menuBar_->DialogChar(static_cast<wchar_t>(wp)) ? 1 : 0;
+        if (result || !attached_ || !FrameRunning()) return result;
+        if (menuBar_) return menuBar_->DialogChar(static_cast<wchar_t>(wp)) ? 1 : 0;
+        // A form without a menu of its own that does not hold the others back (not modal)
+        // gives the key to the main form, whose menu it may open.
+        TSkinData* main = manager_ ? manager_->MainSkinData() : nullptr;
+        const HWND mainHwnd = main && main->Owner() ? main->Owner()->FormHwnd() : nullptr;
+        if (!mainHwnd || mainHwnd == hwnd_ || !IsWindowEnabled(mainHwnd)) return result;
+        return SendMessageW(mainHwnd, msg, wp, lp);
     }
+    case WM_COMMAND:
+        // The window commands of an owner-drawn window menu come as commands.
+        if (lp == 0 && HIWORD(wp) == 0 && FrameRunning() && IsWindowSystemCommand(LOWORD(wp))) {
+            PostMessageW(hwnd_, WM_SYSCOMMAND, LOWORD(wp), 0);
+            return 0;
+        }
+        break;
     case tk::kMenuChangedMessage: {
         // The form changed its menu; nothing is painted while it does.
         if (!FrameWindow() || !menuBar_) break;

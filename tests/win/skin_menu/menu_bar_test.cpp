@@ -130,6 +130,11 @@ class MenuBarTest : public MenuTest {
         MenuTest::SetUp();
         skin::InstallWinSkinForms();
         owner = std::make_unique<MenuOwner>();
+        // The skin component belongs to this window, as SkinData1 to the main window.
+        data = std::make_unique<skin::TSkinData>(owner.get());
+        skin::ConfigureSkinData1(*data);
+        data->SetSkinFile(DefaultSkinPath());
+        ASSERT_FALSE(data->SkinNotReady());
         menu = std::make_unique<BarMenu>(*owner);
         SetMenu(owner->Hwnd(), menu->bar);
         Pump();
@@ -307,6 +312,26 @@ TEST_F(MenuBarTest, AltAndAnAcceleratorInAControlOpensTheItem) {
     EXPECT_FALSE(tk::RouteDialogChar(other));
     holdAlt(false);
     DestroyWindow(edit);
+
+    // In another form of the program, without a menu of its own, the key opens the main
+    // form's item.
+    MenuOwner second;
+    Pump(50);
+    ASSERT_NE(TWinSkinForm::FromHwnd(second.Hwnd()), nullptr);
+    HWND button = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE, 10, 10, 60, 24,
+                                  second.Hwnd(), nullptr, nullptr, nullptr);
+    MenuScript again(*owner);
+    again.Add([] { return MenuScript::SelectionShows(); }, [&] {
+        holdAlt(false);
+        PressKey(OpenMenuWindows().front(), VK_ESCAPE);
+    });
+    again.Start();
+    holdAlt(true);
+    const MSG fromSecond{button, WM_SYSCHAR, L'e', 0x20000001, 0, {}};
+    EXPECT_TRUE(tk::RouteDialogChar(fromSecond));
+    holdAlt(false);
+    Finish(again);
+    EXPECT_EQ(again.opened, std::vector<HMENU>{menu->Drop("edit")});
 }
 
 TEST_F(MenuBarTest, AClickOpensTheDropDownAndTheMouseMovesAlongTheBar) {
@@ -500,6 +525,22 @@ TEST_F(MenuBarTest, AHoveredItemIsFramedAndNothingElseChanges) {
         for (int x = item.rect.left; x < item.rect.right; ++x)
             if (after.At(x, y) != before.At(x, y)) ++differing;
     EXPECT_EQ(differing, 0);
+}
+
+// In a right-to-left window the items run from the bar's right edge, and the arrow keys
+// walk the other way round: Left goes on to the next item.
+TEST_F(MenuBarTest, ARightToLeftBarRunsFromTheRightAndSwapsTheArrows) {
+    const HWND hwnd = owner->Hwnd();
+    SetWindowLongPtrW(hwnd, GWL_EXSTYLE, GetWindowLongPtrW(hwnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+    SwitchOn();
+    TWinSkinMenu* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->RightToLeft());
+    TWinSkinForm::FromHwnd(hwnd)->RepaintFrame();
+    EXPECT_GT(bar->Item(0).rect.left, bar->Item(1).rect.left);
+    const HMENU file = menu->Drop("file"), edit = menu->Drop("edit"), help = menu->Drop("help");
+    EXPECT_EQ(Walk([&] { PressAlt(); }, {VK_LEFT, VK_RIGHT, VK_RIGHT, VK_ESCAPE}),
+              (std::vector<HMENU>{file, edit, file, help}));
 }
 
 } // namespace
