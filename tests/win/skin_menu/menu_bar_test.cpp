@@ -543,5 +543,49 @@ TEST_F(MenuBarTest, ARightToLeftBarRunsFromTheRightAndSwapsTheArrows) {
               (std::vector<HMENU>{file, edit, file, help}));
 }
 
+// The program changed its menu and said so: the bar is made from the new menu, which the
+// system does not draw either, and switching off gives the window the new menu.
+TEST_F(MenuBarTest, AMenuChangedNotificationRebuildsTheBar) {
+    const HWND hwnd = owner->Hwnd();
+    SwitchOn();
+    ASSERT_NE(Bar(), nullptr);
+    ASSERT_EQ(Bar()->ItemCount(), 5u);
+    const HMENU replaced = CreateMenu();
+    const HMENU drop = CreatePopupMenu();
+    AppendMenuW(drop, MF_STRING, 500, L"新项");
+    AppendMenuW(replaced, MF_POPUP, reinterpret_cast<UINT_PTR>(drop), L"新(&N)");
+    AppendMenuW(replaced, MF_STRING, 501, L"另一(&O)");
+    const HMENU old = GetMenu(hwnd) ? GetMenu(hwnd) : menu->bar;
+    SetMenu(hwnd, replaced);
+    tk::MenuChanged(hwnd);
+    Pump(20);
+    TWinSkinMenu* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(GetMenu(hwnd), nullptr);
+    EXPECT_EQ(bar->NativeMenu(), replaced);
+    ASSERT_EQ(bar->ItemCount(), 2u);
+    EXPECT_EQ(bar->Item(0).caption, L"新(&N)");
+    EXPECT_EQ(bar->Item(0).submenu, drop);
+
+    SwitchOff();
+    EXPECT_EQ(GetMenu(hwnd), replaced);
+    DestroyMenu(old); // the window owns the new menu now; the old one is ours to free
+}
+
+// A window destroyed while skinned gets its menu back first, so that the system destroys
+// the menu with it, as it would without the skin.
+TEST_F(MenuBarTest, AWindowDestroyedWhileSkinnedTakesItsMenuWithIt) {
+    SwitchOn();
+    ASSERT_NE(Bar(), nullptr);
+    const HMENU bar = menu->bar;
+    const HMENU drop = menu->Drop("file");
+    ASSERT_TRUE(IsMenu(bar));
+    menu.reset();
+    owner.reset();
+    Pump(20);
+    EXPECT_FALSE(IsMenu(bar));
+    EXPECT_FALSE(IsMenu(drop));
+}
+
 } // namespace
 } // namespace qf::test
