@@ -4,6 +4,7 @@
 #include "skin/paint/win_skin_form.h"
 #include "toolkit/application.h"
 #include "toolkit/file_io.h"
+#include "toolkit/text.h"
 
 #include <shellapi.h>
 
@@ -78,6 +79,15 @@ FormFixture::~FormFixture() {
     form.reset();
     PumpMessages();
     tk::Application::Instance().SetPrompts(nullptr);
+}
+
+void FormFixture::AddDefaultSkin() const {
+    folder.MakeFolder(L"皮肤");
+    const wchar_t* name = L"\\皮肤\\白柳绿_Luna (Varidiza Veveverore)-DOVIROREZ.skn";
+    std::wstring dist = L"Z:" + tk::FromUtf8(QF_DIST_DIR);
+    for (auto& c : dist)
+        if (c == L'/') c = L'\\';
+    ASSERT_TRUE(CopyFileW((dist + name).c_str(), (folder.Path() + name).c_str(), FALSE));
 }
 
 void FormFixture::Start() {

@@ -71,6 +71,8 @@ struct FormFixture {
     SIZE screen{1024, 768}; // the screen the window is scaled to
     ~FormFixture();
     void Start(); // creates the window, which runs the start-up sequence
+    // Puts the shipped default skin into the folder (皮肤), for the skin step to switch on.
+    void AddDefaultSkin() const;
     HMENU Tray() const { return form->PopupMenu2(); }
     std::vector<std::wstring> MirrorCaptions() const;
     std::vector<std::wstring> ListTexts() const;

@@ -5,7 +5,6 @@
 #include "skin/paint/win_skin_form.h"
 
 #include "toolkit/file_io.h"
-#include "toolkit/text.h"
 #include "tray/tray_columns.h"
 
 #include <gtest/gtest.h>
@@ -199,12 +198,7 @@ TEST(WindowOptions, SkinStepSwitchesTheDefaultSkinOn) {
         EXPECT_TRUE(f.prompts.messages.empty());
     }
     FormFixture f;
-    f.folder.MakeFolder(L"皮肤");
-    const wchar_t* name = L"\\皮肤\\白柳绿_Luna (Varidiza Veveverore)-DOVIROREZ.skn";
-    std::wstring dist = L"Z:" + tk::FromUtf8(QF_DIST_DIR);
-    for (auto& c : dist)
-        if (c == L'/') c = L'\\';
-    ASSERT_TRUE(CopyFileW((dist + name).c_str(), (f.folder.Path() + name).c_str(), FALSE));
+    f.AddDefaultSkin();
     TAboutBox about(&f.shell);
     about.Create();
     f.Start();
