@@ -52,7 +52,7 @@ void FrameTest::SetUp() {
 void FrameTest::TearDown() {
     data.reset();
     skin::TSkinManage::Shutdown();
-    skin::SetFrameMenuBarFactory({});
+    skin::InstallWinSkinForms(); // a test may have taken the menu bar away
     Pump();
 }
 
