@@ -41,17 +41,32 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
 
-: >"$logs/out"
-: >"$logs/err"
-wine "$@" <&0 >"$logs/out" 2>"$logs/err" &
-program=$!
-tail -q -s 0.1 --pid="$program" -n +1 -f "$logs/out" &
-relays+=($!)
-tail -q -s 0.1 --pid="$program" -n +1 -f "$logs/err" >&2 &
-relays+=($!)
-set +e
-wait "$program"
-status=$?
-set -e
-program=""
+run() {
+  : >"$logs/out"
+  : >"$logs/err"
+  wine "$@" <&0 >"$logs/out" 2>"$logs/err" &
+  program=$!
+  relays=()
+  tail -q -s 0.1 --pid="$program" -n +1 -f "$logs/out" &
+  relays+=($!)
+  tail -q -s 0.1 --pid="$program" -n +1 -f "$logs/err" >&2 &
+  relays+=($!)
+  set +e
+  wait "$program"
+  status=$?
+  set -e
+  program=""
+  wait "${relays[@]}" 2>/dev/null || true
+}
+
+started=$SECONDS
+run "$@"
+# Now and then, early in a fresh session, Wine gives up on a program before it has
+# run a line (a failure within a second, not a word written). That is Wine's
+# start, not the program's: it is started once more, and said so.
+if [ "$status" -ne 0 ] && ((SECONDS - started <= 1)) && [ ! -s "$logs/out" ] && [ ! -s "$logs/err" ]; then
+  echo "wine-exec: $1 ended at once with status $status and no output; starting it again" >&2
+  sleep 1
+  run "$@"
+fi
 exit "$status"
