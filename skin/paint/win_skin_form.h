@@ -290,8 +290,9 @@ class TWinSkinForm final : public SubclassTarget {
     bool disposed_ = false;
 };
 
-// Makes the skin manager attach TWinSkinForm skinners to the windows it skins. Called once
-// at start, before the skin is switched on.
+// Makes the skin manager attach TWinSkinForm skinners to the windows it skins, with drawn
+// menu bars (TWinSkinMenu) in place of native menus. Called once at start, before the skin
+// is switched on.
 void InstallWinSkinForms();
 
 } // namespace skin
