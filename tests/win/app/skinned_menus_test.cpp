@@ -7,26 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string_view>
 #include <vector>
 
 namespace qf::test {
 namespace {
-
-std::vector<HWND> OpenMenuWindows() {
-    std::vector<HWND> windows;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM lp) -> BOOL {
-            wchar_t name[16] = {};
-            GetClassNameW(hwnd, name, 16);
-            if (std::wstring_view(name) == L"#32768" && IsWindowVisible(hwnd))
-                reinterpret_cast<std::vector<HWND>*>(lp)->push_back(hwnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
-    return windows;
-}
 
 // Runs `step` from a thread timer (it fires inside the menu's modal loop) once a menu shows;
 // ends the menu after a few seconds when none does.

@@ -3,6 +3,7 @@
 #include "toolkit/file_io.h"
 
 #include <windows.h>
+#include <string_view>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -38,6 +39,21 @@ std::wstring ScratchFolder::MakeFolder(const std::wstring& relative) const {
     std::wstring path = path_ + L"\\" + relative;
     CreateDirectoryW(path.c_str(), nullptr);
     return path;
+}
+
+std::vector<HWND> OpenMenuWindows() {
+    std::vector<HWND> windows;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM lp) -> BOOL {
+            wchar_t name[16] = {};
+            GetClassNameW(hwnd, name, 16);
+            if (std::wstring_view(name) == L"#32768" && IsWindowVisible(hwnd))
+                reinterpret_cast<std::vector<HWND>*>(lp)->push_back(hwnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
 }
 
 void PumpMessages(int milliseconds) {

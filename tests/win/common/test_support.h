@@ -1,6 +1,9 @@
 #pragma once
 // Helpers shared by the Windows test programs.
+#include <windows.h>
+
 #include <string>
+#include <vector>
 
 namespace qf::test {
 
@@ -24,6 +27,10 @@ private:
 
 // Runs the messages of this thread for `milliseconds` (0: those waiting now).
 void PumpMessages(int milliseconds = 0);
+
+// The visible popup menu windows ("#32768") of this thread, in the order the system lists
+// them.
+std::vector<HWND> OpenMenuWindows();
 
 // Makes a real shortcut (.lnk) with the shell link object. COM must be
 // initialised on the calling thread; failures are test failures.

@@ -94,21 +94,6 @@ std::ostream& operator<<(std::ostream& out, const ItemSnapshot& item) {
                << item.data << std::dec << " \"" << tk::ToUtf8(item.text) << "\"}";
 }
 
-std::vector<HWND> OpenMenuWindows() {
-    std::vector<HWND> windows;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM lp) -> BOOL {
-            wchar_t name[16] = {};
-            GetClassNameW(hwnd, name, 16);
-            if (std::wstring_view(name) == L"#32768" && IsWindowVisible(hwnd))
-                reinterpret_cast<std::vector<HWND>*>(lp)->push_back(hwnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
-    return windows;
-}
-
 namespace {
 
 struct PendingStep {

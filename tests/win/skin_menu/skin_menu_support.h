@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/test_support.h"
 #include "skin/data/pixel_buffer.h"
 #include "skin/paint/skin_data.h"
 #include "skin/paint/skin_forms.h"
@@ -73,9 +74,6 @@ struct ItemSnapshot {
 std::vector<ItemSnapshot> SnapshotMenu(HMENU menu, int depth = 0);
 std::ostream& operator<<(std::ostream& out, const ItemSnapshot& item);
 
-// The visible popup menu windows ("#32768") of this thread, in the order the system lists
-// them.
-std::vector<HWND> OpenMenuWindows();
 
 // Runs `step` once, from a thread timer (thread timers fire inside a menu's modal loop), as
 // soon as at least `windows` popup menu windows show. A step may schedule the next one.
