@@ -38,18 +38,12 @@ TEST(SkinLeakTest, TwoHundredOnOffCyclesLeaveGuiObjectCountsUnchanged) {
             manager.OnTimer();
             Pump();
         };
-        cycle(0);
-        const GuiCounts before = CountGuiObjects();
-        for (int i = 1; i <= 200; ++i)
-            cycle(i);
-        const GuiCounts after = CountGuiObjects();
+        const GuiCounts before = ExpectNoGuiObjectsLeft(cycle);
 
         EXPECT_EQ(log.Count("setup", form.Hwnd()), 201);
         EXPECT_EQ(log.Count("restore", form.Hwnd()), 201);
         EXPECT_EQ(log.Count("setup", keptPlain.Hwnd()), 0);
         EXPECT_EQ(log.live, 0);
-        EXPECT_EQ(after.gdi, before.gdi) << (before.probed ? "probed" : "GetGuiResources");
-        EXPECT_EQ(after.user, before.user) << (before.probed ? "probed" : "GetGuiResources");
         EXPECT_GT(before.gdi, 0);
         EXPECT_GT(before.user, 0);
     }

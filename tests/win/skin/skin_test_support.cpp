@@ -162,4 +162,16 @@ GuiCounts CountGuiObjects() {
     return counts;
 }
 
+GuiCounts ExpectNoGuiObjectsLeft(const std::function<void(int)>& cycle, int times) {
+    cycle(0);
+    const GuiCounts before = CountGuiObjects();
+    for (int i = 1; i <= times; ++i)
+        cycle(i);
+    const GuiCounts after = CountGuiObjects();
+    const char* how = before.probed ? "probed" : "GetGuiResources";
+    EXPECT_EQ(after.gdi, before.gdi) << how;
+    EXPECT_EQ(after.user, before.user) << how;
+    return before;
+}
+
 } // namespace qf::test

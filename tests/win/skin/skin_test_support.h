@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,5 +144,10 @@ struct GuiCounts {
     bool probed = false;
 };
 GuiCounts CountGuiObjects();
+
+// Runs cycle(0) first, so that what is made once per process (window classes, fonts, cached
+// DCs) exists before counting, then cycle(1) to cycle(times), and expects the GDI and USER
+// object counts to be where they were after the first. Returns the counts after the first.
+GuiCounts ExpectNoGuiObjectsLeft(const std::function<void(int)>& cycle, int times = 200);
 
 } // namespace qf::test

@@ -30,15 +30,7 @@ TEST_F(FrameTest, OnOffCyclesAndFramePaintsLeaveGuiObjectCountsUnchanged) {
         if (i % 10 == 0) SetWindowTextW(hwnd, i % 20 == 0 ? L"甲" : L"乙");
         SwitchOff();
     };
-    // Once first, so that what is made once per process (window menus, cached DCs, the
-    // hint window) exists before counting.
-    cycle(0);
-    const GuiCounts before = CountGuiObjects();
-    for (int i = 1; i <= 200; ++i)
-        cycle(i);
-    const GuiCounts after = CountGuiObjects();
-    EXPECT_EQ(after.gdi, before.gdi) << (before.probed ? "probed" : "GetGuiResources");
-    EXPECT_EQ(after.user, before.user) << (before.probed ? "probed" : "GetGuiResources");
+    ExpectNoGuiObjectsLeft(cycle);
 
     SwitchOn();
     TWinSkinForm* form = TWinSkinForm::FromHwnd(hwnd);

@@ -472,14 +472,8 @@ TEST_F(MenuBarTest, TwoHundredDropDownsLeaveGuiObjectCountsUnchanged) {
         bar->OpenItem(i % 2 == 0 ? 0 : 1);
         Pump();
     };
-    cycle(0);
-    const GuiCounts before = CountGuiObjects();
-    for (int i = 1; i <= 200; ++i)
-        cycle(i);
-    const GuiCounts after = CountGuiObjects();
+    ExpectNoGuiObjectsLeft(cycle);
     EXPECT_EQ(TWinSkinMenu::OpenBar(), nullptr);
-    EXPECT_EQ(after.gdi, before.gdi) << (before.probed ? "probed" : "GetGuiResources");
-    EXPECT_EQ(after.user, before.user) << (before.probed ? "probed" : "GetGuiResources");
 }
 
 // The mouse over an item gives it the one-pixel frame; only the item's part of the window

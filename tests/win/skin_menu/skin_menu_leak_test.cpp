@@ -31,15 +31,9 @@ TEST_F(MenuTest, TwoHundredMenusLeaveGuiObjectCountsUnchanged) {
         });
         Track(shown, owner.Hwnd());
     };
-    cycle(0);
-    const GuiCounts before = CountGuiObjects();
-    for (int i = 1; i <= 200; ++i)
-        cycle(i);
-    const GuiCounts after = CountGuiObjects();
+    const GuiCounts before = ExpectNoGuiObjectsLeft(cycle);
 
     EXPECT_TRUE(skin::TWinSkinPopMenu::All().empty());
-    EXPECT_EQ(after.gdi, before.gdi) << (before.probed ? "probed" : "GetGuiResources");
-    EXPECT_EQ(after.user, before.user) << (before.probed ? "probed" : "GetGuiResources");
     EXPECT_GT(before.gdi, 0);
 }
 
