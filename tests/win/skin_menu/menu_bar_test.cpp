@@ -3,6 +3,7 @@
 // the bar with the arrow keys and the mouse as on a native menu bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "skin/layout/menu_bar_layout.h"
@@ -485,8 +486,18 @@ TEST_F(MenuBarTest, AHoveredItemIsFramedAndNothingElseChanges) {
     ASSERT_NE(bar, nullptr);
     TWinSkinForm* form = TWinSkinForm::FromHwnd(hwnd);
     form->RepaintFrame();
-    Pump(50);
-    const skin::PixelBuffer before = CaptureWindow(hwnd);
+    // The screen at rest: two looks a moment apart show the same.
+    skin::PixelBuffer before = CaptureWindow(hwnd);
+    for (int look = 0; look < 20; ++look) {
+        Pump(30);
+        skin::PixelBuffer again = CaptureWindow(hwnd);
+        const bool same = again.Width() == before.Width() && again.Height() == before.Height() &&
+                          std::equal(again.Data(), again.Data() + again.Width() * again.Height(),
+                                     before.Data());
+        before = std::move(again);
+        if (same) break;
+    }
+    const skin::FrameLayout layout = form->Layout();
     skin::TMenuBtn& item = bar->Item(1);
     const skin::Pixel line = skin::PixelFromColour(
         skin::MenuBarFrameColour(data->Definition(), data->Metrics()));
@@ -500,11 +511,15 @@ TEST_F(MenuBarTest, AHoveredItemIsFramedAndNothingElseChanges) {
     }
     EXPECT_EQ(hot.At(item.rect.left, item.rect.top), line);
     EXPECT_EQ(hot.At(item.rect.right - 1, item.rect.bottom - 1), line);
+    // Nothing of the frame outside the item changed (the client area is the window's own).
     int changedOutside = 0;
+    POINT first{-1, -1};
     for (int y = 0; y < before.Height(); ++y)
         for (int x = 0; x < before.Width(); ++x)
-            if (!item.rect.Contains(x, y) && hot.At(x, y) != before.At(x, y)) ++changedOutside;
-    EXPECT_EQ(changedOutside, 0);
+            if (!item.rect.Contains(x, y) && !layout.client.Contains(x, y) &&
+                hot.At(x, y) != before.At(x, y) && changedOutside++ == 0)
+                first = POINT{x, y};
+    EXPECT_EQ(changedOutside, 0) << "first at " << first.x << "," << first.y;
 
     item.Reset();
     skin::PixelBuffer after;
