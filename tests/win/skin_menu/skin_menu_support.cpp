@@ -1,5 +1,7 @@
 #include "skin_menu_support.h"
 
+#include <algorithm>
+#include <memory>
 #include <ostream>
 
 #include "skin/paint/skin_manage.h"
@@ -139,6 +141,54 @@ void WhenMenusOpen(std::size_t windows, std::function<void(const std::vector<HWN
     p.started = GetTickCount();
     p.step = std::move(step);
     p.timer = SetTimer(nullptr, 0, 15, &StepTimer);
+}
+
+namespace {
+
+bool SamePicture(const skin::PixelBuffer& a, const skin::PixelBuffer& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        if (!std::equal(a.Row(y), a.Row(y) + a.Width(), b.Row(y))) return false;
+    return true;
+}
+
+bool FlatPicture(const skin::PixelBuffer& p) {
+    for (int y = 0; y < p.Height(); ++y)
+        for (int x = 0; x < p.Width(); ++x)
+            if (p.At(x, y) != p.At(0, 0)) return false;
+    return true;
+}
+
+// One look at the open menu; the next look is a copy of this one, with the same record.
+struct PictureLook {
+    struct Record {
+        skin::PixelBuffer last;
+        int agreeing = 0;
+        int count = 0;
+    };
+    std::size_t windows;
+    std::function<void(const std::vector<HWND>&, const skin::PixelBuffer&)> step;
+    std::shared_ptr<Record> record;
+
+    void operator()(const std::vector<HWND>& open) const {
+        UpdateWindow(open.front());
+        skin::PixelBuffer shot = CaptureWindow(open.front());
+        record->agreeing = SamePicture(shot, record->last) ? record->agreeing + 1 : 0;
+        record->last = std::move(shot);
+        if ((record->agreeing >= 2 && !FlatPicture(record->last)) || ++record->count >= 60)
+            step(open, record->last);
+        else
+            WhenMenusOpen(windows, *this);
+    }
+};
+
+} // namespace
+
+void WhenMenuPictureSettles(
+    std::size_t windows,
+    std::function<void(const std::vector<HWND>&, const skin::PixelBuffer&)> step) {
+    WhenMenusOpen(windows,
+                  PictureLook{windows, std::move(step), std::make_shared<PictureLook::Record>()});
 }
 
 void PressKey(HWND menuWindow, UINT key) {

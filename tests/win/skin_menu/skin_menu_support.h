@@ -81,6 +81,13 @@ std::ostream& operator<<(std::ostream& out, const ItemSnapshot& item);
 // not hang.
 void WhenMenusOpen(std::size_t windows, std::function<void(const std::vector<HWND>&)> step);
 
+// Like WhenMenusOpen, with a picture of the first open menu window taken from the screen.
+// The screen shows a menu a moment after it opened: the picture is taken again until three
+// looks in a row agree and it is not one flat colour (a second at most).
+void WhenMenuPictureSettles(
+    std::size_t windows,
+    std::function<void(const std::vector<HWND>&, const skin::PixelBuffer&)> step);
+
 // Sends a key to the open menu as the keyboard would.
 void PressKey(HWND menuWindow, UINT key);
 

@@ -64,7 +64,7 @@ TEST_F(MenuTest, SkinnedPopupShowsTheSkinAroundOwnerDrawnItemsWithPictures) {
     PixelBuffer shot, expected;
     RECT openItem{}, pictureItem{}, plainItem{};
     bool queried = false, skinner = false, ownerDrawn = false;
-    WhenMenusOpen(1, [&](const std::vector<HWND>& open) {
+    WhenMenuPictureSettles(1, [&](const std::vector<HWND>& open, const PixelBuffer& picture) {
         const HWND popup = open.front();
         queried = SendMessageW(popup, skin::kSkinnedQueryMessage, 0, 0) == 1;
         const TWinSkinPopMenu* p = TWinSkinPopMenu::FromHwnd(popup);
@@ -73,8 +73,7 @@ TEST_F(MenuTest, SkinnedPopupShowsTheSkinAroundOwnerDrawnItemsWithPictures) {
         openItem = ItemRectInWindow(popup, menu.Handle(), menu.Position("open"));
         pictureItem = ItemRectInWindow(popup, menu.Handle(), menu.Position("checkedPicture"));
         plainItem = ItemRectInWindow(popup, menu.Handle(), menu.Position("checked"));
-        UpdateWindow(popup);
-        shot = CaptureWindow(popup);
+        shot = picture;
         expected = PixelBuffer(shot.Width(), shot.Height());
         skin::ComposePopupBackground(expected, data->Definition(), data->Metrics());
         EndMenu();
@@ -220,12 +219,11 @@ TEST_F(MenuTest, ColumnBreaksKeepTheirColumns) {
 
     RECT first{}, top{}, below{};
     PixelBuffer shot;
-    WhenMenusOpen(1, [&](const std::vector<HWND>& open) {
+    WhenMenuPictureSettles(1, [&](const std::vector<HWND>& open, const PixelBuffer& picture) {
         first = ItemRectInWindow(open.front(), tray.Get(), 0);
         top = ItemRectInWindow(open.front(), tray.Get(), 6);
         below = ItemRectInWindow(open.front(), tray.Get(), 7);
-        UpdateWindow(open.front());
-        shot = CaptureWindow(open.front());
+        shot = picture;
         EndMenu();
     });
     Track(tray.Get(), owner.Hwnd());
@@ -287,12 +285,11 @@ TEST_F(MenuTest, AMenuTaggedWithDisableTagStaysPlain) {
 
     bool plain = false, ownerDrawn = true;
     PixelBuffer shot;
-    WhenMenusOpen(1, [&](const std::vector<HWND>& open) {
+    WhenMenuPictureSettles(1, [&](const std::vector<HWND>& open, const PixelBuffer& picture) {
         const TWinSkinPopMenu* popup = TWinSkinPopMenu::FromHwnd(open.front());
         plain = popup && popup->Plain();
         ownerDrawn = (ItemType(menu.Handle(), 0) & MFT_OWNERDRAW) != 0;
-        UpdateWindow(open.front());
-        shot = CaptureWindow(open.front());
+        shot = picture;
         EndMenu();
     });
     Track(menu.Handle(), owner.Hwnd());
@@ -319,14 +316,13 @@ TEST_F(MenuTest, ASkinWithoutMenuPicturesDrawsItemsInFlatColours) {
     bool background = true, ownerDrawn = false;
     WhenMenusOpen(1, [&](const std::vector<HWND>& open) {
         PressKey(open.front(), VK_DOWN);
-        WhenMenusOpen(1, [&](const std::vector<HWND>& again) {
+        WhenMenuPictureSettles(1, [&](const std::vector<HWND>& again, const PixelBuffer& picture) {
             const TWinSkinPopMenu* popup = TWinSkinPopMenu::FromHwnd(again.front());
             background = popup && popup->Background() != nullptr;
             ownerDrawn = AllOwnerDrawn(menu.Handle());
             selected = ItemRectInWindow(again.front(), menu.Handle(), menu.Position("open"));
             other = ItemRectInWindow(again.front(), menu.Handle(), menu.Position("checked"));
-            UpdateWindow(again.front());
-            shot = CaptureWindow(again.front());
+            shot = picture;
             EndMenu();
         });
     });
