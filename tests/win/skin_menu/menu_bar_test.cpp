@@ -138,6 +138,11 @@ class MenuBarTest : public MenuTest {
         ASSERT_FALSE(data->SkinNotReady());
         menu = std::make_unique<BarMenu>(*owner);
         SetMenu(owner->Hwnd(), menu->bar);
+        // The window in front, as the user's is: a change of the active window (a window
+        // of an earlier test going) would cancel a menu while it shows.
+        SetForegroundWindow(owner->Hwnd());
+        for (int wait = 0; wait < 25 && GetForegroundWindow() != owner->Hwnd(); ++wait)
+            Pump(20);
         Pump();
     }
     void TearDown() override {

@@ -274,7 +274,12 @@ UINT MenuTest::Track(HMENU menu, HWND owner, UINT flags, int x, int y) {
         SetCursorPos(2, 2);
         Pump(30);
     }
+    // The owner in front first: a change of the active window (a window of an earlier test
+    // going) would cancel the menu while it shows.
     SetForegroundWindow(owner);
+    for (int wait = 0; wait < 25 && GetForegroundWindow() != owner; ++wait)
+        Pump(20);
+    Pump();
     const UINT result = static_cast<UINT>(TrackPopupMenu(menu, flags, x, y, 0, owner, nullptr));
     Pump(); // a posted command arrives
     return result;
