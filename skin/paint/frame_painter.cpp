@@ -50,8 +50,7 @@ bool FramePainter::Compose(const FrameScene& scene) {
     // GDI may still be writing into the bits from the last picture.
     GdiFlush();
     ComposeFrameBackground(view_, *scene.def, layout, *scene.system);
-    if (scene.menuBar && !layout.menuBar.IsEmpty())
-        scene.menuBar->Paint(view_, dc_.Get(), layout);
+    if (scene.menuBar && !layout.menuBar.IsEmpty()) scene.menuBar->Paint(view_, dc_.Get(), layout);
     DrawCaptionText(scene);
     GdiFlush();
     ComposeCaptionButtons(view_, layout, scene.states);

@@ -118,9 +118,9 @@ LRESULT CALLBACK MenuFilterProc(int code, WPARAM wp, LPARAM lp) {
     switch (msg.message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
-        const DropDownKey key = DecideDropDownKey(static_cast<int>(msg.wParam),
-                                                  msg.message == WM_SYSKEYDOWN,
-                                                  CurrentSelection(t.submenu));
+        const DropDownKey key =
+            DecideDropDownKey(static_cast<int>(msg.wParam), msg.message == WM_SYSKEYDOWN,
+                              CurrentSelection(t.submenu));
         if (key == DropDownKey::EndSwitch) {
             t.switchPending = false;
         } else if (key == DropDownKey::Previous || key == DropDownKey::Next) {
@@ -304,8 +304,8 @@ void TWinSkinMenu::Place(const FrameLayout& frame) {
     options.rightToLeft = rightToLeft_;
     options.mdiButtonsLeft = MdiButtonsLeft(frame);
     const ISystemMetrics& system = data_->Metrics();
-    layout_ = LayoutMenuBar(data_->Definition(), frame.menuBar, system.Metric(kMetricCyMenu),
-                            items, system, options);
+    layout_ = LayoutMenuBar(data_->Definition(), frame.menuBar, system.Metric(kMetricCyMenu), items,
+                            system, options);
     for (std::size_t i = 0; i < buttons_.size() && i < layout_.items.size(); ++i) {
         TMenuBtn& button = *buttons_[i];
         button.rect = layout_.items[i].rect;
@@ -405,8 +405,8 @@ bool TWinSkinMenu::KeyMenu(wchar_t key) {
 bool TWinSkinMenu::DialogChar(wchar_t key) {
     if (OpenBar()) return false;
     Place(form_.Layout());
-    const bool onlyAlt = GetKeyState(VK_MENU) < 0 && GetKeyState(VK_CONTROL) >= 0 &&
-                         GetKeyState(VK_SHIFT) >= 0;
+    const bool onlyAlt =
+        GetKeyState(VK_MENU) < 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_SHIFT) >= 0;
     const int item = DialogCharItem(layout_, key, onlyAlt);
     if (item < 0) return false;
     OpenItem(item);
@@ -459,7 +459,8 @@ int TWinSkinMenu::TrackItem(TWinSkinMenu*& self, int index) {
 
     RECT window{};
     GetWindowRect(hwnd, &window);
-    const MenuPoint at = DropDownPoint(bar.layout_.items[static_cast<std::size_t>(index)], t.rightToLeft);
+    const MenuPoint at =
+        DropDownPoint(bar.layout_.items[static_cast<std::size_t>(index)], t.rightToLeft);
     TPMPARAMS params{};
     params.cbSize = sizeof(params);
     // The drop-down never covers its item, also where it has to open upwards.
@@ -492,8 +493,9 @@ int TWinSkinMenu::TrackItem(TWinSkinMenu*& self, int index) {
 }
 
 void InstallWinSkinMenus() {
-    SetFrameMenuBarFactory(
-        [](TWinSkinForm& form) -> std::unique_ptr<IFrameMenuBar> { return std::make_unique<TWinSkinMenu>(form); });
+    SetFrameMenuBarFactory([](TWinSkinForm& form) -> std::unique_ptr<IFrameMenuBar> {
+        return std::make_unique<TWinSkinMenu>(form);
+    });
 }
 
 } // namespace skin

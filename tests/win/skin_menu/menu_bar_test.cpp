@@ -27,7 +27,7 @@ constexpr UINT kGetMenuOfWindow = 0x01E1; // MN_GETHMENU
 struct BarMenu {
     explicit BarMenu(MenuOwner& o) : owner(o), bar(CreateMenu()) {
         const tk::MenuItemSpec items[] = {
-            {0, "file", L"文件(&F)"},   {1, "save", L"保存(&S)", [] {}},
+            {0, "file", L"文件(&F)"},        {1, "save", L"保存(&S)", [] {}},
             {1, "exit", L"退出(&X)", [] {}}, {0, "edit", L"编辑(&E)"},
             {1, "all", L"全选(&A)", [] {}},  {1, "more", L"更多(&M)"},
             {2, "deep", L"深处(&D)", [] {}}, {0, "gray", L"灰色(&G)"},
@@ -163,9 +163,7 @@ class MenuBarTest : public MenuTest {
         PostMessageW(owner->Hwnd(), WM_SYSKEYDOWN, VK_F10, 0x00440001);
         PostMessageW(owner->Hwnd(), WM_SYSKEYUP, VK_F10, 0xC0440001);
     }
-    void PressAltAnd(wchar_t key) {
-        PostMessageW(owner->Hwnd(), WM_SYSCHAR, key, 0x20000001);
-    }
+    void PressAltAnd(wchar_t key) { PostMessageW(owner->Hwnd(), WM_SYSCHAR, key, 0x20000001); }
     // Runs the keys from `start` until every drop-down has closed; the menus opened.
     std::vector<HMENU> Walk(const std::function<void()>& start, const std::vector<UINT>& keys) {
         MenuScript script(*owner);
@@ -269,8 +267,7 @@ TEST_F(MenuBarTest, KeysOpenAndWalkTheBar) {
         EXPECT_EQ(TWinSkinMenu::OpenBar(), nullptr);
         // Only the bar items' own commands came: nothing of the drop-downs ran.
         for (UINT id : owner->commandsSeen)
-            EXPECT_TRUE(id == menu->Id("file") || id == menu->Id("edit") ||
-                        id == menu->Id("help"))
+            EXPECT_TRUE(id == menu->Id("file") || id == menu->Id("edit") || id == menu->Id("help"))
                 << id;
     }
 }
@@ -299,10 +296,11 @@ TEST_F(MenuBarTest, AltAndAnAcceleratorInAControlOpensTheItem) {
         SetKeyboardState(keys);
     };
     MenuScript script(*owner);
-    script.Add([] { return MenuScript::SelectionShows(); }, [&] {
-        holdAlt(false);
-        PressKey(OpenMenuWindows().front(), VK_ESCAPE);
-    });
+    script.Add([] { return MenuScript::SelectionShows(); },
+               [&] {
+                   holdAlt(false);
+                   PressKey(OpenMenuWindows().front(), VK_ESCAPE);
+               });
     script.Start();
     holdAlt(true);
     const MSG msg{edit, WM_SYSCHAR, L'h', 0x20000001, 0, {}};
@@ -327,10 +325,11 @@ TEST_F(MenuBarTest, AltAndAnAcceleratorInAControlOpensTheItem) {
     HWND button = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE, 10, 10, 60, 24,
                                   second.Hwnd(), nullptr, nullptr, nullptr);
     MenuScript again(*owner);
-    again.Add([] { return MenuScript::SelectionShows(); }, [&] {
-        holdAlt(false);
-        PressKey(OpenMenuWindows().front(), VK_ESCAPE);
-    });
+    again.Add([] { return MenuScript::SelectionShows(); },
+              [&] {
+                  holdAlt(false);
+                  PressKey(OpenMenuWindows().front(), VK_ESCAPE);
+              });
     again.Start();
     holdAlt(true);
     const MSG fromSecond{button, WM_SYSCHAR, L'e', 0x20000001, 0, {}};
@@ -393,15 +392,16 @@ TEST_F(MenuBarTest, TheWindowMenuFollowsTheWindowState) {
         bool shown = false;
         bool restore = false, move = false, size = false, minimise = false, maximise = false;
         MenuScript script(*owner);
-        script.Add([] { return !OpenMenuWindows().empty(); }, [&] {
-            shown = true;
-            restore = enabled(SC_RESTORE);
-            move = enabled(SC_MOVE);
-            size = enabled(SC_SIZE);
-            minimise = enabled(SC_MINIMIZE);
-            maximise = enabled(SC_MAXIMIZE);
-            PressKey(OpenMenuWindows().front(), VK_ESCAPE);
-        });
+        script.Add([] { return !OpenMenuWindows().empty(); },
+                   [&] {
+                       shown = true;
+                       restore = enabled(SC_RESTORE);
+                       move = enabled(SC_MOVE);
+                       size = enabled(SC_SIZE);
+                       minimise = enabled(SC_MINIMIZE);
+                       maximise = enabled(SC_MAXIMIZE);
+                       PressKey(OpenMenuWindows().front(), VK_ESCAPE);
+                   });
         script.Start();
         PostMessageW(hwnd, WM_SYSCHAR, L' ', 0x20390001); // Alt+Space
         Finish(script);
@@ -417,14 +417,15 @@ TEST_F(MenuBarTest, TheWindowMenuFollowsTheWindowState) {
     ShowWindow(hwnd, SW_RESTORE);
     Pump(50);
     MenuScript script(*owner);
-    script.Add([] { return !OpenMenuWindows().empty(); }, [system] {
-        const HWND menu = OpenMenuWindows().front();
-        // Down to Maximise, which comes after Minimise in every window menu.
-        const int target = tk::MenuPositionOf(system, SC_MAXIMIZE);
-        for (int i = 0; i <= target; ++i)
-            PressKey(menu, VK_DOWN);
-        PressKey(menu, VK_RETURN);
-    });
+    script.Add([] { return !OpenMenuWindows().empty(); },
+               [system] {
+                   const HWND menu = OpenMenuWindows().front();
+                   // Down to Maximise, which comes after Minimise in every window menu.
+                   const int target = tk::MenuPositionOf(system, SC_MAXIMIZE);
+                   for (int i = 0; i <= target; ++i)
+                       PressKey(menu, VK_DOWN);
+                   PressKey(menu, VK_RETURN);
+               });
     script.Start();
     PostMessageW(hwnd, WM_SYSCHAR, L' ', 0x20390001);
     Finish(script);
@@ -443,7 +444,8 @@ TEST_F(MenuBarTest, ASecondClickOnTheIconClosesTheWindow) {
     const skin::FrameLayout layout = form->Layout();
     POINT icon{-1, -1};
     for (const skin::CaptionButtonLayout& b : layout.buttons)
-        if (b.visible && b.icon) icon = POINT{(b.rect.left + b.rect.right) / 2, (b.rect.top + b.rect.bottom) / 2};
+        if (b.visible && b.icon)
+            icon = POINT{(b.rect.left + b.rect.right) / 2, (b.rect.top + b.rect.bottom) / 2};
     ASSERT_NE(icon.x, -1) << "the skin shows the window icon";
     RECT window{};
     GetWindowRect(hwnd, &window);
@@ -496,16 +498,16 @@ TEST_F(MenuBarTest, AHoveredItemIsFramedAndNothingElseChanges) {
     for (int look = 0; look < 20; ++look) {
         Pump(30);
         skin::PixelBuffer again = CaptureWindow(hwnd);
-        const bool same = again.Width() == before.Width() && again.Height() == before.Height() &&
-                          std::equal(again.Data(), again.Data() + again.Width() * again.Height(),
-                                     before.Data());
+        const bool same =
+            again.Width() == before.Width() && again.Height() == before.Height() &&
+            std::equal(again.Data(), again.Data() + again.Width() * again.Height(), before.Data());
         before = std::move(again);
         if (same) break;
     }
     const skin::FrameLayout layout = form->Layout();
     skin::TMenuBtn& item = bar->Item(1);
-    const skin::Pixel line = skin::PixelFromColour(
-        skin::MenuBarFrameColour(data->Definition(), data->Metrics()));
+    const skin::Pixel line =
+        skin::PixelFromColour(skin::MenuBarFrameColour(data->Definition(), data->Metrics()));
 
     item.Hover();
     skin::PixelBuffer hot;

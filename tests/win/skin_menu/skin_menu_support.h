@@ -74,7 +74,6 @@ struct ItemSnapshot {
 std::vector<ItemSnapshot> SnapshotMenu(HMENU menu, int depth = 0);
 std::ostream& operator<<(std::ostream& out, const ItemSnapshot& item);
 
-
 // Runs `step` once, from a thread timer (thread timers fire inside a menu's modal loop), as
 // soon as at least `windows` popup menu windows show. A step may schedule the next one.
 // When nothing shows within a few seconds the menu is ended, so that a failing test does
