@@ -2,8 +2,7 @@
 
 namespace tk {
 
-HBITMAP CreateTopDownDib32(int width, int height, void** bits) {
-    *bits = nullptr;
+BITMAPINFO TopDownInfo32(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
@@ -11,6 +10,12 @@ HBITMAP CreateTopDownDib32(int width, int height, void** bits) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+HBITMAP CreateTopDownDib32(int width, int height, void** bits) {
+    *bits = nullptr;
+    const BITMAPINFO info = TopDownInfo32(width, height);
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
     if (!bitmap) *bits = nullptr;
     return bitmap;

@@ -27,7 +27,8 @@ class IFrameMenuBar {
     // Made again from the window's native menu, when it has one again (after the MDI client
     // or the program changed it); the native menu is taken off the window again.
     virtual void Rebuild() = 0;
-    // The menu font changed: the captions are measured again before the next layout.
+    // The menu font, the system's colours or the skin changed: the captions are measured and
+    // laid out again before the next paint.
     virtual void Remeasure() = 0;
     // The rows the bar needs in a bar `barWidth` wide.
     virtual int RowsFor(int barWidth) = 0;

@@ -108,13 +108,7 @@ MenuGlyph MenuGlyph::FromBitmap(HBITMAP bitmap) {
             std::copy(row, row + width, argb.begin() + static_cast<std::ptrdiff_t>(y) * width);
         }
     } else {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        BITMAPINFO info = tk::TopDownInfo32(width, height);
         HDC screen = GetDC(nullptr);
         const int lines = GetDIBits(screen, bitmap, 0, static_cast<UINT>(height), argb.data(),
                                     &info, DIB_RGB_COLORS);

@@ -306,6 +306,7 @@ void TWinSkinForm::RebuildFrame() {
     const TSkinDefinition& def = data_->Definition();
     metrics_ = ComputeFrameMetrics(def, facts_, menuBar_ != nullptr, data_->Metrics());
     if (menuBar_) {
+        menuBar_->Remeasure(); // another skin: other margins and colours
         RECT r{};
         GetWindowRect(hwnd_, &r);
         const int width = MenuBarWidth(Rect{r.left, r.top, r.right, r.bottom}, metrics_, false);

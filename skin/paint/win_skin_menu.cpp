@@ -239,6 +239,7 @@ void TWinSkinMenu::ReadItems(HMENU menu) {
         if (form_.HotObject() == button.get()) form_.SetHotObject(nullptr);
     buttons_.clear();
     measured_ = false;
+    placed_ = false;
     rightToLeft_ = (GetWindowLongPtrW(form_.Hwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
     const int count = GetMenuItemCount(menu);
     for (int i = 0; i < count; ++i) {
@@ -298,11 +299,15 @@ int TWinSkinMenu::RowsFor(int barWidth) {
 }
 
 void TWinSkinMenu::Place(const FrameLayout& frame) {
+    // The mouse asks on every move: the items are laid out again only when the bar changed.
+    const int mdiButtonsLeft = MdiButtonsLeft(frame);
+    if (measured_ && placed_ && layout_.bar == frame.menuBar && placedMdiLeft_ == mdiButtonsLeft)
+        return;
     Measure();
     const std::vector<MenuBarItem> items = BarItems();
     MenuBarOptions options;
     options.rightToLeft = rightToLeft_;
-    options.mdiButtonsLeft = MdiButtonsLeft(frame);
+    options.mdiButtonsLeft = mdiButtonsLeft;
     const ISystemMetrics& system = data_->Metrics();
     layout_ = LayoutMenuBar(data_->Definition(), frame.menuBar, system.Metric(kMetricCyMenu), items,
                             system, options);
@@ -311,6 +316,8 @@ void TWinSkinMenu::Place(const FrameLayout& frame) {
         button.rect = layout_.items[i].rect;
         button.visible = !button.rect.IsEmpty();
     }
+    placed_ = true;
+    placedMdiLeft_ = mdiButtonsLeft;
 }
 
 void TWinSkinMenu::Paint(PixelBuffer& frame, HDC frameDc, const FrameLayout& layout) {

@@ -68,7 +68,7 @@ class TWinSkinMenu final : public IFrameMenuBar {
     void Build(HMENU nativeMenu) override;
     void Restore(bool windowDying) override;
     void Rebuild() override;
-    void Remeasure() override { measured_ = false; }
+    void Remeasure() override { measured_ = placed_ = false; }
     int RowsFor(int barWidth) override;
     void Paint(PixelBuffer& frame, HDC frameDc, const FrameLayout& layout) override;
     bool PaintItem(PixelBuffer& frame, HDC frameDc, const TNCObject& item) override;
@@ -110,6 +110,8 @@ class TWinSkinMenu final : public IFrameMenuBar {
     HMENU nativeMenu_ = nullptr;
     bool rightToLeft_ = false;
     bool measured_ = false;
+    bool placed_ = false;    // layout_ holds the items laid out in layout_.bar
+    int placedMdiLeft_ = -1; // with the MDI buttons there
     std::vector<std::unique_ptr<TMenuBtn>> buttons_;
     MenuBarLayout layout_;
     // The bar's background as the last whole frame drew it, for item repaints.

@@ -10,6 +10,7 @@
 #include "skin/paint/private_messages.h"
 #include "skin/paint/skin_data.h"
 #include "skin/paint/skin_manage.h"
+#include "toolkit/dib.h"
 
 namespace skin {
 namespace {
@@ -427,13 +428,7 @@ bool TWinSkinPopMenu::PaintBorder() {
     RECT client{};
     GetClientRect(hwnd_, &client);
     ExcludeClipRect(dc, offset.x, offset.y, offset.x + client.right, offset.y + client.bottom);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = background_.Stride();
-    info.bmiHeader.biHeight = -background_.Height(); // top-down, as PixelBuffer rows run
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = tk::TopDownInfo32(background_.Stride(), background_.Height());
     SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(background_.Width()),
                       static_cast<DWORD>(background_.Height()), 0, 0, 0,
                       static_cast<UINT>(background_.Height()), background_.Data(), &info,

@@ -7,6 +7,7 @@
 #include "skin/paint/skin_manage.h"
 #include "skin/paint/window_skinner.h"
 #include "skin_test_support.h"
+#include "toolkit/dib.h"
 #include "toolkit/text.h"
 
 namespace qf::test {
@@ -202,17 +203,10 @@ skin::PixelBuffer CaptureWindow(HWND hwnd) {
     const int width = r.right - r.left, height = r.bottom - r.top;
     skin::PixelBuffer out;
     if (width <= 0 || height <= 0) return out;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = tk::CreateTopDownDib32(width, height, &bits);
     HGDIOBJ old = SelectObject(memory, bitmap);
     BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
     GdiFlush();
