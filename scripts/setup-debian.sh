@@ -36,7 +36,8 @@ fi
 # suite this machine already takes its packages from, when none is there.
 if ! apt-cache showsrc libjpeg-turbo 2>/dev/null | grep '^Package:' >/dev/null; then
   # The origin of an installed package names the mirror and suite, whatever
-  # the format of the sources files: " 500 http://deb.debian.org/debian bookworm/main ...".
+  # the format of the sources files: the first line of the policy that names a URI, as
+  # " 500 <the mirror's address> bookworm/main ...".
   origin=$(apt-cache policy libjpeg62-turbo-dev | awk '!found && $2 ~ /^(https?|file):/ {print $2, $3; found = 1}')
   [ -n "$origin" ] || { echo "setup: cannot tell the Debian mirror of libjpeg62-turbo-dev" >&2; exit 1; }
   uri=${origin%% *}
