@@ -12,9 +12,10 @@
 namespace qf {
 
 class FolderListView : public FolderListObserver {
-public:
-    void Attach(const FolderList* list, tk::CheckListBox* box, HMENU trayMenu, const int* firstMirrorIndex,
-                tk::CommandTable* commands, std::function<void(UINT)> onMirrorClick);
+  public:
+    void Attach(const FolderList* list, tk::CheckListBox* box, HMENU trayMenu,
+                const int* firstMirrorIndex, tk::CommandTable* commands,
+                std::function<void(UINT)> onMirrorClick);
 
     void OnListReset(MirrorCaptions captions) override;
     void OnEntryInserted(size_t index) override;
@@ -25,8 +26,10 @@ public:
     // Appends one mirror item (used by the start-up placeholder too).
     void InsertMirrorItem(size_t index, const std::string& caption);
 
-private:
+  private:
     int MirrorPosition(size_t index) const { return *firstMirrorIndex_ + static_cast<int>(index); }
+    std::wstring Wide(std::string_view text) const; // an entry text as the windows take it
+    std::wstring MirrorText(std::string_view caption) const;
     void RemoveAllMirrorItems();
 
     const FolderList* list_ = nullptr;

@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include "app/data_folder.h"
 #include "app/resource_ids.h"
 #include "settings/os_version.h"
 #include "shell/data_box_item_menu.h"
@@ -139,9 +140,13 @@ void TForm1::CreateComponents() {
 void TForm1::ComputePaths() {
     WindowState& s = state_;
     s.appFolder = services_.appFolder.empty() ? tk::ExecutableFolder() : services_.appFolder;
+    DataFolder data = ChooseDataFolder(s.appFolder, services_.folderWritable(s.appFolder),
+                                       services_.userDataFolder);
+    s.dataFolder = data.path;
+    s.dataFolderMoved = data.moved;
     s.soundFolder = s.appFolder + L"\\音效";
-    s.sampleFolder = s.appFolder + L"\\样例文件夹";
-    s.settingsFile = s.appFolder + L"\\set";
+    s.sampleFolder = s.dataFolder + L"\\样例文件夹";
+    s.settingsFile = s.dataFolder + L"\\set";
     s.shortcutFolder = s.appFolder + L"\\程序快捷方式总集";
     s.sampleXp = s.sampleFolder + L"\\winxp.txt";
     s.sampleVista = s.sampleFolder + L"\\vista.txt";
@@ -198,13 +203,21 @@ void TForm1::FormCreate() {
     huanpifuClick();
 }
 
+void TForm1::SayWhereDataLives() {
+    if (state_.dataFolderMoved)
+        Memo1.SetText(L"程序所在的文件夹不能写入，列表、设置和数据盒保存在：" + state_.dataFolder);
+}
+
 void TForm1::FormShow() {
+    ReloadListFileIfChangedOutside();
     SetFocus(CheckListBox1.Hwnd());
     if (!state_.trayIconWanted) xiansituopanClick();
     CnTrayIcon1->ShowApplication();
 }
 
 void TForm1::FormActivate() {
+    // Back from Notepad (编辑 当前列表框文件) or elsewhere: show the file as it is now.
+    ReloadListFileIfChangedOutside();
     if (state_.firstActivationDone) return;
     state_.firstActivationDone = true;
     // Posted, so the minimise runs after the activation has finished.
@@ -240,15 +253,6 @@ void TForm1::FormResize() {
                                 w.right - w.left, w.bottom - w.top));
 }
 
-void TForm1::FormClose() {
-    state_.closing = true;
-    // A list or settings file that cannot be written is reported, and the
-    // program still ends.
-    tk::Application::Guard([this] { menusaveClick(); });
-    tk::Application::Guard([this] { mu_savesuxinClick(); });
-    CnTrayIcon1.reset(); // removes the icon from the notification area
-}
-
 void TForm1::PlaySoundFile(const std::wstring& path) {
     if (tk::FileExists(path)) services_.sound->PlayAsync(path);
 }
@@ -279,7 +283,9 @@ LRESULT TForm1::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
         break;
     case WM_CREATE:
         CreateComponents();
-        FormCreate();
+        // A failing start-up step is reported and ends the sequence; the window opens.
+        tk::Application::Guard([this] { FormCreate(); });
+        SayWhereDataLives();
         return 0;
     case WM_SIZE:
         SendMessageW(ToolBar1.Hwnd(), TB_AUTOSIZE, 0, 0);
@@ -304,8 +310,17 @@ LRESULT TForm1::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
         }
         break;
     case WM_CLOSE:
-        FormClose();
-        DestroyWindow(Hwnd());
+        if (FormClose()) DestroyWindow(Hwnd());
+        return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE; // nothing to ask: the list is saved at WM_ENDSESSION
+    case WM_ENDSESSION:
+        // https://learn.microsoft.com/windows/win32/shutdown/wm-endsession: the process
+        // may be ended any time after this returns, so the window goes now too.
+        if (wp) {
+            FormEndSession();
+            DestroyWindow(Hwnd());
+        }
         return 0;
     case WM_DESTROY:
         list_.SetObserver(nullptr);

@@ -3,6 +3,7 @@
 #include "app/folder_list_view.h"
 #include "app/model/folder_list.h"
 #include "app/model/list_edit.h"
+#include "app/model/list_save_plan.h"
 #include "app/model/main_layout.h"
 #include "app/services.h"
 #include "shell/shell_commands.h"
@@ -57,11 +58,19 @@ public:
     void FormShow();
     void FormActivate();
     void FormResize();
-    void FormClose();
+    // False when the user chose to keep the program open (a question at the save).
+    bool FormClose();
+    // Windows ends the session: the list and settings are saved without any dialog.
+    void FormEndSession();
 
     // List files.
     void menuopenmy();
     void mybaocun(const std::wstring& path);
+    // Saves as 保存 does, minding a list file changed on disk since it was loaded
+    // or saved; false when the user cancelled.
+    bool SaveList(SaveOccasion occasion);
+    // Reads the list file again when it changed on disk and the list did not.
+    void ReloadListFileIfChangedOutside();
     void menuopenClick();
     void menusaveClick();
     void menulincunClick();
@@ -150,8 +159,8 @@ public:
     void N96Click() { OpenHelpFile(Ctx(), L"保护你的账号.txt"); }
     void cakanqidongClick() { OpenProgramFolder(Ctx(), L""); }
     void N83Click() { OpenProgramFolder(Ctx(), L"程序快捷方式总集"); }
-    void N85Click() { OpenProgramFolder(Ctx(), L"我的数据盒"); }
-    void N87Click() { OpenProgramFolder(Ctx(), L"样例文件夹"); }
+    void N85Click() { OpenDataFolder(Ctx(), L"我的数据盒"); }
+    void N87Click() { OpenDataFolder(Ctx(), L"样例文件夹"); }
     void N56Click();
     void N58Click();
     void N60Click();
@@ -165,6 +174,9 @@ public:
     // Plays a sound file if it exists.
     void PlaySoundFile(const std::wstring& path);
 
+    // Entry texts (in the list's encoding) as the windows show them.
+    std::wstring EntryToWide(std::string_view text) const;
+
 protected:
     LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
@@ -176,13 +188,24 @@ private:
     void ShowInfo(const std::wstring& text);
     void ComputePaths();
     void ClearHintAndMemo();
-    ShellCommandContext Ctx() const { return {Hwnd(), state_.appFolder, services_.prompts, services_.shell}; }
+    ShellCommandContext Ctx() const {
+        return {Hwnd(), state_.appFolder, services_.prompts, services_.shell, kTitle, state_.dataFolder};
+    }
     void SwitchExplorerOption(const char* item, const char* twin, bool extensions);
     void SetListHint(const std::wstring& text) { Hints.Set(CheckListBox1.Hwnd(), text, true); }
     void OpenEntry(int index, bool minimiseAfter);
-    void AddSpecialFolder(const char* gbkName);
+    void AddSpecialFolder(std::string_view name);
     bool AddPickedFolder(const std::wstring& folder);
     void MinimiseApplication();
+    // The entry text of a folder in the list's encoding. A folder that GBK cannot
+    // write offers to keep the list as UTF-8; false when it is not added.
+    bool EncodeNewEntry(const std::wstring& folder, std::string* text);
+    std::string ListImage() const;
+    void RememberListFile(const std::wstring& path, const tk::FileStamp& stamp);
+    bool ListChangedSinceBaseline() const;
+    bool FileChangedOnDisk(const std::wstring& path) const;
+    void ReadListFileAgain(const std::wstring& path);
+    void SayWhereDataLives();
     std::wstring pickedFolder_;
     std::unique_ptr<skin::SkinFormRegistration> skinForm_;
     LOGFONTW fontDialogFont_{}; // the font dialog keeps the style last chosen

@@ -10,13 +10,37 @@
 
 namespace qf {
 
-bool TForm1::AddPickedFolder(const std::wstring& folder) {
-    // The list file holds GBK: a path without a GBK form would be stored
-    // broken and lost at the next save, so it is refused here.
+bool TForm1::EncodeNewEntry(const std::wstring& folder, std::string* text) {
     bool lossless = false;
-    tk::ToGbk(folder, &lossless);
-    if (!lossless) {
-        ShowInfo(L"这个文件夹的路径含有无法保存到列表文件的字符，没有添加：\r\n" + folder);
+    *text = tk::ToCodePage(CodePageOf(list_.Encoding()), folder, &lossless);
+    if (lossless) return true;
+    // A path without a form in the list's encoding would be stored broken and lost at
+    // the next save. UTF-8 holds every name: a GBK list may become a UTF-8 one.
+    if (list_.Encoding() == TextEncoding::Gbk) {
+        std::string utf8 = tk::ToCodePage(CodePageOf(TextEncoding::Utf8), folder, &lossless);
+        if (!lossless) return false;
+        if (services_.prompts->Message(Hwnd(),
+                                       L"这个文件夹的名字含有 GBK 编码写不下的字符：\r\n" + folder +
+                                           L"\r\n\r\n把列表改用 UTF-8 编码保存，再加入它吗？"
+                                           L"（记事本等程序都能读 UTF-8 列表，本程序的旧版本不能）",
+                                       kTitle, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return false;
+        std::vector<std::string> texts;
+        texts.reserve(list_.Count());
+        for (const FolderEntry& e : list_.Entries())
+            texts.push_back(tk::ToUtf8(tk::FromGbk(e.text)));
+        list_.Reencode(std::move(texts), TextEncoding::Utf8WithBom);
+        *text = std::move(utf8);
+        return true;
+    }
+    return false;
+}
+
+bool TForm1::AddPickedFolder(const std::wstring& folder) {
+    std::string text;
+    if (!EncodeNewEntry(folder, &text)) {
+        if (list_.Encoding() != TextEncoding::Gbk)
+            ShowInfo(L"这个文件夹的路径含有无法保存到列表文件的字符，没有添加：\r\n" + folder);
         return false;
     }
     pickedFolder_ = folder;
@@ -26,15 +50,16 @@ bool TForm1::AddPickedFolder(const std::wstring& folder) {
 
 void TForm1::tianjiamuluClick() {
     ClearHintAndMemo();
-    std::wstring folder =
-        services_.prompts->BrowseForFolder(L"添加目录全路径，请选择一个目录", state_.lastChosenFolder);
+    std::wstring folder = services_.prompts->BrowseForFolder(L"添加目录全路径，请选择一个目录",
+                                                             state_.lastChosenFolder);
     if (folder.empty()) return;
     state_.lastChosenFolder = folder;
     AddPickedFolder(folder);
 }
 
 void TForm1::zenjiamuluziClick() {
-    list_.Append(tk::ToGbk(pickedFolder_));
+    // AddPickedFolder made sure that the list's encoding can write the folder.
+    list_.Append(tk::ToCodePage(CodePageOf(list_.Encoding()), pickedFolder_));
     CheckListBox1.Select(static_cast<int>(list_.Count()) - 1);
     if (!state_.starting) SetFocus(CheckListBox1.Hwnd());
 }
@@ -43,35 +68,50 @@ void TForm1::xiugailujinClick() {
     int i = CheckListBox1.Selected();
     if (i < 0) return;
     ClearHintAndMemo();
-    std::wstring folder =
-        services_.prompts->BrowseForFolder(L"修改当前目录路径，请选择一个目录", state_.lastChosenFolder);
+    std::wstring folder = services_.prompts->BrowseForFolder(L"修改当前目录路径，请选择一个目录",
+                                                             state_.lastChosenFolder);
     if (folder.empty()) return;
     state_.lastChosenFolder = folder;
-    bool lossless = false;
-    std::string text = tk::ToGbk(folder, &lossless);
-    if (!lossless) {
-        ShowInfo(L"这个文件夹的路径含有无法保存到列表文件的字符，没有修改：\r\n" + folder);
+    std::string text;
+    if (!EncodeNewEntry(folder, &text)) {
+        if (list_.Encoding() != TextEncoding::Gbk)
+            ShowInfo(L"这个文件夹的路径含有无法保存到列表文件的字符，没有修改：\r\n" + folder);
         return;
     }
     list_.SetText(static_cast<size_t>(i), std::move(text));
 }
 
-void TForm1::AddSpecialFolder(const char* gbkName) {
+void TForm1::AddSpecialFolder(std::string_view name) {
     ClearHintAndMemo();
-    list_.Append(gbkName);
+    list_.Append(std::string(name));
     CheckListBox1.Select(static_cast<int>(list_.Count()) - 1);
 }
 
-void TForm1::w1Click() { AddSpecialFolder("\xCE\xD2\xB5\xC4\xB5\xE7\xC4\xD4"); } // 我的电脑
-void TForm1::N65Click() { AddSpecialFolder("\xBC\xC6\xCB\xE3\xBB\xFA"); }         // 计算机
-void TForm1::N3Click() { AddSpecialFolder(SpecialFolderName(SpecialFolder::Documents).data()); }
-void TForm1::N11Click() { AddSpecialFolder(SpecialFolderName(SpecialFolder::Favorites).data()); }
-void TForm1::N13Click() { AddSpecialFolder(SpecialFolderName(SpecialFolder::StartMenu).data()); }
-void TForm1::N16Click() { AddSpecialFolder(SpecialFolderName(SpecialFolder::CommonStartMenu).data()); }
-void TForm1::N22Click() { AddSpecialFolder(SpecialFolderName(SpecialFolder::SendTo).data()); }
+void TForm1::w1Click() {
+    AddSpecialFolder(ComputerName(true, list_.Encoding()));
+}
+void TForm1::N65Click() {
+    AddSpecialFolder(ComputerName(false, list_.Encoding()));
+}
+void TForm1::N3Click() {
+    AddSpecialFolder(SpecialFolderName(SpecialFolder::Documents, list_.Encoding()));
+}
+void TForm1::N11Click() {
+    AddSpecialFolder(SpecialFolderName(SpecialFolder::Favorites, list_.Encoding()));
+}
+void TForm1::N13Click() {
+    AddSpecialFolder(SpecialFolderName(SpecialFolder::StartMenu, list_.Encoding()));
+}
+void TForm1::N16Click() {
+    AddSpecialFolder(SpecialFolderName(SpecialFolder::CommonStartMenu, list_.Encoding()));
+}
+void TForm1::N22Click() {
+    AddSpecialFolder(SpecialFolderName(SpecialFolder::SendTo, list_.Encoding()));
+}
 
 void TForm1::getxitonglujin() {
-    const int ids[] = {CSIDL_PERSONAL, CSIDL_FAVORITES, CSIDL_STARTMENU, CSIDL_COMMON_STARTMENU, CSIDL_SENDTO};
+    const int ids[] = {CSIDL_PERSONAL, CSIDL_FAVORITES, CSIDL_STARTMENU, CSIDL_COMMON_STARTMENU,
+                       CSIDL_SENDTO};
     for (size_t i = 0; i < std::size(ids); ++i) {
         std::wstring& path = state_.specialFolders[i];
         path.clear();

@@ -6,14 +6,36 @@
 
 namespace qf {
 
+namespace {
+
+// The system's chimes, from the Windows folder wherever the system put it.
+std::wstring ChimesSound() {
+    wchar_t windows[MAX_PATH] = {};
+    UINT n = GetWindowsDirectoryW(windows, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return L"C:\\WINDOWS\\MEDIA\\chimes.wav";
+    return std::wstring(windows) + L"\\Media\\chimes.wav";
+}
+
+} // namespace
+
+std::wstring TForm1::EntryToWide(std::string_view text) const {
+    return tk::FromCodePage(CodePageOf(list_.Encoding()), text);
+}
+
 void TForm1::ClearHintAndMemo() {
     SetListHint(L"");
     Memo1.Clear();
 }
 
-void TForm1::mu_quanzeClick() { CheckAll(list_); }
-void TForm1::mu_fanzeClick() { InvertChecks(list_); }
-void TForm1::N55Click() { UncheckAll(list_); }
+void TForm1::mu_quanzeClick() {
+    CheckAll(list_);
+}
+void TForm1::mu_fanzeClick() {
+    InvertChecks(list_);
+}
+void TForm1::N55Click() {
+    UncheckAll(list_);
+}
 
 void TForm1::N28Click() {
     int i = CheckListBox1.Selected();
@@ -38,18 +60,20 @@ void TForm1::qinkongliebiaoClick() {
                                    MB_OKCANCEL | MB_ICONQUESTION | MB_SYSTEMMODAL) != IDOK)
         return;
     ClearHintAndMemo();
-    PlaySoundFile(L"C:\\WINDOWS\\MEDIA\\chimes.wav");
+    PlaySoundFile(ChimesSound());
     list_.Clear();
     state_.saveFile.clear();
     state_.currentListFile.clear();
+    RememberListFile({}, {}); // an empty list without a file: nothing to lose yet
 }
 
 void TForm1::N42Click() {
     // The system's case-insensitive text order, as a sorted list box uses.
-    SortEntries(list_, [](const std::string& a, const std::string& b) {
-        std::wstring wa = tk::FromGbk(a), wb = tk::FromGbk(b);
-        return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, wa.c_str(), static_cast<int>(wa.size()),
-                              wb.c_str(), static_cast<int>(wb.size())) == CSTR_LESS_THAN;
+    SortEntries(list_, [this](const std::string& a, const std::string& b) {
+        std::wstring wa = EntryToWide(a), wb = EntryToWide(b);
+        return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, wa.c_str(),
+                              static_cast<int>(wa.size()), wb.c_str(),
+                              static_cast<int>(wb.size())) == CSTR_LESS_THAN;
     });
 }
 
@@ -57,23 +81,29 @@ void TForm1::CheckListBox1Click() {
     int i = CheckListBox1.Selected();
     if (i < 0) return;
     state_.currentEntryText = list_.At(static_cast<size_t>(i)).text;
-    std::wstring text = tk::FromGbk(state_.currentEntryText);
+    std::wstring text = EntryToWide(state_.currentEntryText);
     SetListHint(text);
     Memo1.SetText(text);
 }
 
-void TForm1::CheckListBox1ClickCheck() { rangeCheck_.Toggled(list_, CheckListBox1.Selected()); }
+void TForm1::CheckListBox1ClickCheck() {
+    rangeCheck_.Toggled(list_, CheckListBox1.Selected());
+}
 
 void TForm1::CheckListBox1KeyDown(WPARAM) {
     auto down = [](int key) { return GetKeyState(key) < 0; };
-    bool exactlyShift = down(VK_SHIFT) && !down(VK_CONTROL) && !down(VK_MENU) && !down(VK_LBUTTON) &&
-                        !down(VK_RBUTTON) && !down(VK_MBUTTON);
+    bool exactlyShift = down(VK_SHIFT) && !down(VK_CONTROL) && !down(VK_MENU) &&
+                        !down(VK_LBUTTON) && !down(VK_RBUTTON) && !down(VK_MBUTTON);
     rangeCheck_.KeyDown(exactlyShift);
 }
 
-void TForm1::CheckListBox1KeyUp(WPARAM) { rangeCheck_.KeyUp(); }
+void TForm1::CheckListBox1KeyUp(WPARAM) {
+    rangeCheck_.KeyUp();
+}
 
-void TForm1::CheckListBox1StartDrag(int indexAtPointer) { state_.dragSource = indexAtPointer; }
+void TForm1::CheckListBox1StartDrag(int indexAtPointer) {
+    state_.dragSource = indexAtPointer;
+}
 
 void TForm1::CheckListBox1DragDrop(int targetIndex) {
     if (state_.dragSource == -1) return;
@@ -82,6 +112,8 @@ void TForm1::CheckListBox1DragDrop(int targetIndex) {
     if (final >= 0) CheckListBox1.Select(final);
 }
 
-void TForm1::Button2Click() { Memo1.Clear(); }
+void TForm1::Button2Click() {
+    Memo1.Clear();
+}
 
 } // namespace qf

@@ -21,18 +21,21 @@ void TForm1::OpenEntry(int index, bool minimiseAfter) {
     if (index < 0 || index >= static_cast<int>(list_.Count())) return;
     const std::string& text = list_.At(static_cast<size_t>(index)).text;
     state_.currentEntryText = text;
-    OpenTarget target = ClassifyEntry(text);
+    OpenTarget target = ClassifyEntry(text, list_.Encoding());
     if (target.kind == OpenTarget::Computer) {
-        services_.shell->Execute(Hwnd(), L"open", L"explorer.exe", kComputerFolder, L"", SW_SHOWMAXIMIZED);
+        services_.shell->Execute(Hwnd(), L"open", L"explorer.exe", kComputerFolder, L"",
+                                 SW_SHOWMAXIMIZED);
         if (minimiseAfter) MinimiseApplication();
         return;
     }
     std::wstring path = target.kind == OpenTarget::Special
                             ? state_.specialFolders[static_cast<size_t>(target.special)]
-                            : tk::FromGbk(text);
-    if (target.kind == OpenTarget::Special) state_.currentEntryText = tk::ToGbk(path);
+                            : EntryToWide(text);
+    if (target.kind == OpenTarget::Special)
+        state_.currentEntryText = tk::ToCodePage(CodePageOf(list_.Encoding()), path);
     if (!path.empty() && tk::DirectoryExists(path)) {
-        services_.shell->Execute(Hwnd(), L"open", L"Explorer.exe", L"/n," + path, L"", SW_SHOWMAXIMIZED);
+        services_.shell->Execute(Hwnd(), L"open", L"Explorer.exe", ExplorerSwitch(L"/n,", path),
+                                 L"", SW_SHOWMAXIMIZED);
         bool keptOnTop = tk::IsMenuChecked(MainMenu1(), MenuId("menutop"));
         if (minimiseAfter && !keptOnTop) MinimiseApplication();
     } else {
@@ -40,7 +43,9 @@ void TForm1::OpenEntry(int index, bool minimiseAfter) {
     }
 }
 
-void TForm1::CheckListBox1DblClick() { OpenEntry(CheckListBox1.Selected(), true); }
+void TForm1::CheckListBox1DblClick() {
+    OpenEntry(CheckListBox1.Selected(), true);
+}
 
 void TForm1::mytuopanClick(UINT itemId) {
     int index = tk::MenuPositionOf(PopupMenu2(), itemId) - state_.firstMirrorIndex;
@@ -51,24 +56,29 @@ void TForm1::mytuopanClick(UINT itemId) {
 
 void TForm1::piliangdakaiClick() {
     if (list_.Empty()) {
-        services_.prompts->Message(Hwnd(), L"出错！列表框中无内容或文件，请先调入文件", L"出错", MB_OK);
+        services_.prompts->Message(Hwnd(), L"出错！列表框中无内容或文件，请先调入文件", L"出错",
+                                   MB_OK);
         return;
     }
-    if (services_.prompts->Message(nullptr, L"必须确保需要打开的文件夹地址左侧都打上勾，你确信开始打开吗?",
-                                   L"批量打开文件夹", MB_OKCANCEL | MB_ICONQUESTION | MB_SYSTEMMODAL) != IDOK)
+    if (services_.prompts->Message(
+            nullptr, L"必须确保需要打开的文件夹地址左侧都打上勾，你确信开始打开吗?",
+            L"批量打开文件夹", MB_OKCANCEL | MB_ICONQUESTION | MB_SYSTEMMODAL) != IDOK)
         return;
     Memo1.Clear();
-    BatchOpenPlan plan = PlanBatchOpen(list_, [](const std::string& text) {
-        return !text.empty() && tk::DirectoryExists(tk::FromGbk(text));
+    BatchOpenPlan plan = PlanBatchOpen(list_, [this](const std::string& text) {
+        return !text.empty() && tk::DirectoryExists(EntryToWide(text));
     });
     // Explorer windows start in list order; failures are reported in list order.
     for (size_t i : plan.toOpen)
-        services_.shell->Execute(Hwnd(), L"open", L"Explorer.exe", L"/root," + tk::FromGbk(list_.At(i).text),
-                                 L"", SW_SHOWMAXIMIZED);
-    for (size_t i : plan.failed) Memo1.AppendLine(L"打开失败  " + tk::FromGbk(list_.At(i).text));
-    const wchar_t* summary = plan.summary == BatchSummary::NoneOpened   ? L"一个都没打开"
-                             : plan.summary == BatchSummary::SomeFailed ? L"打开有失败，请查看下方编辑框记录"
-                                                                        : L"全部成功打开";
+        services_.shell->Execute(Hwnd(), L"open", L"Explorer.exe",
+                                 ExplorerSwitch(L"/root,", EntryToWide(list_.At(i).text)), L"",
+                                 SW_SHOWMAXIMIZED);
+    for (size_t i : plan.failed)
+        Memo1.AppendLine(L"打开失败  " + EntryToWide(list_.At(i).text));
+    const wchar_t* summary = plan.summary == BatchSummary::NoneOpened ? L"一个都没打开"
+                             : plan.summary == BatchSummary::SomeFailed
+                                 ? L"打开有失败，请查看下方编辑框记录"
+                                 : L"全部成功打开";
     services_.prompts->Message(Hwnd(), summary, L"批量打开文件夹记录", MB_OK);
 }
 

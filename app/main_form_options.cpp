@@ -52,8 +52,8 @@ void TForm1::duruseziClick() {
         font.lfHeight = state_.listFontSize ? -MulDiv(state_.listFontSize, ScreenDpi(), 72) : 0;
         lstrcpynW(font.lfFaceName, state_.listFontName.c_str(), LF_FACESIZE);
         ApplyListFont(font, ResolveColour(state_.listFontColour));
-        OpenDialog1.initialFolder = state_.appFolder + L"\\保存";
-        SaveDialog1.initialFolder = state_.appFolder + L"\\我的数据盒";
+        OpenDialog1.initialFolder = state_.dataFolder + L"\\保存";
+        SaveDialog1.initialFolder = state_.dataFolder + L"\\我的数据盒";
     }
     if (r.showError) services_.prompts->Message(Hwnd(), kSettingsErrorText, L"出错", MB_OK);
 }

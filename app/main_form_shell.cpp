@@ -65,12 +65,12 @@ void TForm1::xiansiyincang2Click() {
 void TForm1::xiansizuomianClick() { ShowDesktop(Hwnd()); }
 
 void TForm1::wodesujuhedongtaiClick() {
-    BuildDataBoxMenu(tk::SubmenuOf(MainMenu1(), MenuId("menudakaisujuhe")), state_.appFolder,
+    BuildDataBoxMenu(tk::SubmenuOf(MainMenu1(), MenuId("menudakaisujuhe")), state_.dataFolder,
                      [this](const std::wstring& name) { MyClick(name); }, commands_);
 }
 
 void TForm1::MyClick(const std::wstring& fileName) {
-    std::wstring path = DataBoxFolder(state_.appFolder) + L"\\" + fileName;
+    std::wstring path = DataBoxFolder(state_.dataFolder) + L"\\" + fileName;
     state_.currentListFile = path;
     if (DataBoxFileReady(Ctx(), path)) menuopenmy();
 }
@@ -81,7 +81,9 @@ void TForm1::cenxvkuaijiedongtaiClick() {
                        [this](const std::wstring& name) { menu_cenxvkuaijieClick(name); }, commands_);
 }
 
-void TForm1::menu_cenxvkuaijieClick(const std::wstring& fileName) { StartShortcut(Ctx(), fileName); }
+void TForm1::menu_cenxvkuaijieClick(const std::wstring& fileName) {
+    if (!StartShortcut(Ctx(), fileName)) Memo1.AppendLine(L"快捷方式启动失败  " + fileName);
+}
 
 void TForm1::N56Click() {
     if (AboutBox) AboutBox->Show();

@@ -88,7 +88,7 @@ ExplorerRefreshReport RefreshExplorer(const ExplorerRefreshRequest& request) {
             // F5 needs a window to go to: open one, minimised, and refresh it too.
             if (tk::DirectoryExists(request.appFolder)) {
                 request.shell->Execute(request.mainWindow, L"open", L"Explorer.exe",
-                                       L"/n," + request.appFolder, L"", SW_MINIMIZE);
+                                       ExplorerSwitch(L"/n,", request.appFolder), L"", SW_MINIMIZE);
                 report.startedExplorer = true;
             }
             refresher.Wait(500);

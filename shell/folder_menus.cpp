@@ -12,15 +12,6 @@ bool EndsWithNoCase(const std::wstring& name, const std::wstring& tail) {
                                 static_cast<int>(tail.size()), TRUE) == CSTR_EQUAL;
 }
 
-std::wstring MenuText(const std::wstring& name) {
-    std::wstring text;
-    for (wchar_t c : name) {
-        text.push_back(c);
-        if (c == L'&') text.push_back(L'&');
-    }
-    return text;
-}
-
 void AppendSeparator(HMENU menu, tk::CommandTable& commands) {
     MENUITEMINFOW mii{sizeof(mii)};
     mii.fMask = MIIM_FTYPE | MIIM_ID;
@@ -31,8 +22,8 @@ void AppendSeparator(HMENU menu, tk::CommandTable& commands) {
 
 } // namespace
 
-std::wstring DataBoxFolder(const std::wstring& appFolder) {
-    return appFolder + L"\\" + kDataBoxFolderName;
+std::wstring DataBoxFolder(const std::wstring& dataFolder) {
+    return dataFolder + L"\\" + kDataBoxFolderName;
 }
 
 std::wstring ShortcutFolder(const std::wstring& appFolder) {
@@ -59,14 +50,14 @@ void FillFileMenu(HMENU menu, const std::vector<std::wstring>& names,
         tk::RemoveMenuItemAt(menu, i, commands);
     for (const std::wstring& name : names) {
         tk::InsertMenuCommand(
-            menu, -1, MenuText(name), [onClick, name] { onClick(name); }, commands);
+            menu, -1, tk::LiteralMenuText(name), [onClick, name] { onClick(name); }, commands);
         AppendSeparator(menu, commands);
     }
 }
 
-void BuildDataBoxMenu(HMENU menu, const std::wstring& appFolder, const FileItemHandler& onClick,
+void BuildDataBoxMenu(HMENU menu, const std::wstring& dataFolder, const FileItemHandler& onClick,
                       tk::CommandTable& commands) {
-    FillFileMenu(menu, FindFolderEntries(DataBoxFolder(appFolder), L".txt"), onClick, commands);
+    FillFileMenu(menu, FindFolderEntries(DataBoxFolder(dataFolder), L".txt"), onClick, commands);
 }
 
 void BuildShortcutMenus(HMENU mainMenu, HMENU trayMenu, const std::wstring& shortcutFolder,

@@ -13,7 +13,7 @@ namespace qf {
 inline constexpr const wchar_t* kDataBoxFolderName = L"我的数据盒";
 inline constexpr const wchar_t* kShortcutFolderName = L"程序快捷方式总集";
 
-std::wstring DataBoxFolder(const std::wstring& appFolder);  // appFolder\我的数据盒
+std::wstring DataBoxFolder(const std::wstring& dataFolder); // dataFolder\我的数据盒
 std::wstring ShortcutFolder(const std::wstring& appFolder); // appFolder\程序快捷方式总集
 
 // Names of the entries in `folder` whose names end in `extension` (".txt"), in the order
@@ -32,7 +32,7 @@ void FillFileMenu(HMENU menu, const std::vector<std::wstring>& names,
                   const FileItemHandler& onClick, tk::CommandTable& commands);
 
 // The data box submenu (menudakaisujuhe): its items load the list file (MyClick).
-void BuildDataBoxMenu(HMENU menu, const std::wstring& appFolder, const FileItemHandler& onClick,
+void BuildDataBoxMenu(HMENU menu, const std::wstring& dataFolder, const FileItemHandler& onClick,
                       tk::CommandTable& commands);
 
 // Both shortcut collection submenus (menu_cenxvkuaijie in the main menu and

@@ -1,7 +1,6 @@
 #include "shell/shell_commands.h"
 
 #include "shell/folder_menus.h"
-#include "shell/shortcut_link.h"
 #include "toolkit/file_io.h"
 
 namespace qf {
@@ -14,10 +13,10 @@ constexpr HelpFileCommand kHelpFiles[] = {
 };
 
 constexpr FolderCommand kFolders[] = {
-    {"cakanqidong", L""},
-    {"N83", L"程序快捷方式总集"},
-    {"N85", L"我的数据盒"},
-    {"N87", L"样例文件夹"},
+    {"cakanqidong", L"", false},
+    {"N83", L"程序快捷方式总集", false},
+    {"N85", L"我的数据盒", true},
+    {"N87", L"样例文件夹", true},
 };
 
 void SayFileMissing(const ShellCommandContext& ctx, const std::wstring& path) {
@@ -46,9 +45,23 @@ void OpenHelpFile(const ShellCommandContext& ctx, const std::wstring& fileName) 
                   SW_SHOWMAXIMIZED);
 }
 
+namespace {
+
+void OpenFolderBelow(const ShellCommandContext& ctx, const std::wstring& base,
+                     const std::wstring& relative) {
+    std::wstring folder = relative.empty() ? base : base + L"\\" + relative;
+    ctx.shell->Execute(ctx.owner, L"open", L"Explorer.exe", ExplorerSwitch(L"/n,", folder), L"",
+                       SW_SHOWMAXIMIZED);
+}
+
+} // namespace
+
 void OpenProgramFolder(const ShellCommandContext& ctx, const std::wstring& relative) {
-    std::wstring folder = relative.empty() ? ctx.appFolder : ctx.appFolder + L"\\" + relative;
-    ctx.shell->Execute(ctx.owner, L"open", L"Explorer.exe", L"/n," + folder, L"", SW_SHOWMAXIMIZED);
+    OpenFolderBelow(ctx, ctx.appFolder, relative);
+}
+
+void OpenDataFolder(const ShellCommandContext& ctx, const std::wstring& relative) {
+    OpenFolderBelow(ctx, ctx.DataFolder(), relative);
 }
 
 void ShowThanks(const ShellCommandContext& ctx) {
@@ -77,16 +90,18 @@ bool DataBoxFileReady(const ShellCommandContext& ctx, const std::wstring& path) 
 }
 
 void EditDataBoxFile(const ShellCommandContext& ctx, const std::wstring& fileName) {
-    OpenFileOrSay(ctx, DataBoxFolder(ctx.appFolder) + L"\\" + fileName, SW_SHOWMAXIMIZED);
+    OpenFileOrSay(ctx, DataBoxFolder(ctx.DataFolder()) + L"\\" + fileName, SW_SHOWMAXIMIZED);
 }
 
-void StartShortcut(const ShellCommandContext& ctx, const std::wstring& fileName) {
+bool StartShortcut(const ShellCommandContext& ctx, const std::wstring& fileName) {
     std::wstring link = ShortcutFolder(ctx.appFolder) + L"\\" + fileName;
-    std::wstring target = ResolveShortcut(link, GetActiveWindow());
-    if (tk::FileExists(link))
-        ctx.shell->Execute(ctx.owner, L"open", target, L"", L"", SW_SHOWNORMAL);
-    else
+    if (!tk::FileExists(link)) {
         SayFileMissing(ctx, link);
+        return true;
+    }
+    // The default verb of a .lnk is its target's, run with the shortcut's own
+    // arguments, working folder and show state (SW_SHOWNORMAL lets that state rule).
+    return ctx.shell->Execute(ctx.owner, L"", link, L"", L"", SW_SHOWNORMAL);
 }
 
 } // namespace qf

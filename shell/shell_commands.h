@@ -17,6 +17,10 @@ struct ShellCommandContext {
     tk::Prompts* prompts = &tk::SystemPrompts::Instance();
     ShellLauncher* shell = &SystemShellLauncher::Instance();
     std::wstring title = L"岚舟快速打开文件夹2.1"; // caption of plain messages
+    // Where the data box and the sample lists are; empty: appFolder.
+    std::wstring dataFolder;
+
+    const std::wstring& DataFolder() const { return dataFolder.empty() ? appFolder : dataFolder; }
 };
 
 inline constexpr const wchar_t* kHelpFolderName = L"帮助";
@@ -41,6 +45,7 @@ std::span<const HelpFileCommand> HelpFileCommands();
 struct FolderCommand {
     const char* item;
     const wchar_t* folder; // below the application folder; empty: the application folder
+    bool inDataFolder;     // below the data folder instead
 };
 std::span<const FolderCommand> FolderCommands();
 
@@ -50,6 +55,8 @@ void OpenHelpFile(const ShellCommandContext& ctx, const std::wstring& fileName);
 // Starts Explorer on appFolder\<relative> ("" for the application folder), maximised.
 // The folder is not tested: Explorer shows what it can.
 void OpenProgramFolder(const ShellCommandContext& ctx, const std::wstring& relative);
+// The same below the data folder (我的数据盒, 样例文件夹).
+void OpenDataFolder(const ShellCommandContext& ctx, const std::wstring& relative);
 
 // "欢迎给我来信": the thank-you message.
 void ShowThanks(const ShellCommandContext& ctx);
@@ -61,18 +68,19 @@ void OpenWebPage(const ShellCommandContext& ctx, const std::wstring& address);
 // folder, then makes the application folder current again.
 void StartFeedbackForm(const ShellCommandContext& ctx);
 
-// MyClick's check: true when a list file exists at `path` (appFolder\我的数据盒\<name>);
+// MyClick's check: true when a list file exists at `path` (dataFolder\我的数据盒\<name>);
 // otherwise shows "文件路径不存在 " + path (caption "出错") and returns false.
 bool DataBoxFileReady(const ShellCommandContext& ctx, const std::wstring& path);
 
-// The data box's second command: opens appFolder\我的数据盒\<fileName> maximised in the
+// The data box's second command: opens dataFolder\我的数据盒\<fileName> maximised in the
 // system's editor for .txt files, or says "文件不存在  " + path.
 void EditDataBoxFile(const ShellCommandContext& ctx, const std::wstring& fileName);
 
-// menu_cenxvkuaijieClick: resolves appFolder\程序快捷方式总集\<fileName> and opens its
-// target, without the shortcut's arguments; says "文件不存在  " + path when the .lnk file
-// is gone. A broken shortcut hands "unable to resolve link" to the shell, which fails
-// quietly. Throws tk::Error when the shell's link object cannot be made.
-void StartShortcut(const ShellCommandContext& ctx, const std::wstring& fileName);
+// menu_cenxvkuaijieClick: opens appFolder\程序快捷方式总集\<fileName> itself, so that the
+// shell starts it as a double-click in Explorer does: with the shortcut's arguments,
+// working folder and show state, and for targets that are no file (a shell folder, a
+// URL). Says "文件不存在  " + path when the .lnk file is gone. Returns false when the
+// shell could not start it.
+bool StartShortcut(const ShellCommandContext& ctx, const std::wstring& fileName);
 
 } // namespace qf

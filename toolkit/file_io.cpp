@@ -7,10 +7,33 @@
 
 namespace tk {
 
-std::string ReadFileBytes(const std::wstring& path) {
+namespace {
+
+unsigned long long Join(DWORD high, DWORD low) {
+    return (static_cast<unsigned long long>(high) << 32) | low;
+}
+
+} // namespace
+
+FileStamp StampOf(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return {};
+    return {true, Join(data.nFileSizeHigh, data.nFileSizeLow),
+            Join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime)};
+}
+
+std::string ReadFileBytes(const std::wstring& path, FileStamp* stamp) {
     File f(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!f) ThrowIoError(GetLastError());
+    if (stamp) {
+        BY_HANDLE_FILE_INFORMATION info;
+        if (!GetFileInformationByHandle(f.Get(), &info)) ThrowIoError(GetLastError());
+        *stamp = {true, Join(info.nFileSizeHigh, info.nFileSizeLow),
+                  Join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime)};
+    }
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(f.Get(), &size)) ThrowIoError(GetLastError());
     // List and settings files are small; anything past 256 MiB is not one.
@@ -20,7 +43,8 @@ std::string ReadFileBytes(const std::wstring& path) {
     while (done < bytes.size()) {
         DWORD got = 0;
         DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 24));
-        if (!ReadFile(f.Get(), bytes.data() + done, want, &got, nullptr)) ThrowIoError(GetLastError());
+        if (!ReadFile(f.Get(), bytes.data() + done, want, &got, nullptr))
+            ThrowIoError(GetLastError());
         if (got == 0) break; // the file shrank while we read it
         done += got;
     }
@@ -58,6 +82,28 @@ void WriteFileAtomic(const std::wstring& path, std::string_view bytes) {
         DeleteFileW(temp.c_str());
         ThrowIoError(error);
     }
+}
+
+bool CanCreateFilesIn(const std::wstring& folder) {
+    // A name of our own that no one else uses; the system removes it at close.
+    std::wstring probe =
+        folder + L"\\.quickfolder-write-test-" + std::to_wstring(GetCurrentProcessId());
+    File f(CreateFileW(probe.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_ALWAYS,
+                       FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
+                       nullptr));
+    return static_cast<bool>(f);
+}
+
+void CopyMissingFiles(const std::wstring& from, const std::wstring& to) {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((from + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        std::wstring name = found.cFileName;
+        CopyFileW((from + L"\\" + name).c_str(), (to + L"\\" + name).c_str(), TRUE);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
 }
 
 bool FileExists(const std::wstring& path) {

@@ -44,7 +44,8 @@ void ForgetItem(HMENU menu, int position, CommandTable& commands) {
     mii.fMask = MIIM_ID | MIIM_SUBMENU;
     if (!GetMenuItemInfoW(menu, position, TRUE, &mii)) return;
     if (mii.hSubMenu)
-        for (int i = GetMenuItemCount(mii.hSubMenu) - 1; i >= 0; --i) ForgetItem(mii.hSubMenu, i, commands);
+        for (int i = GetMenuItemCount(mii.hSubMenu) - 1; i >= 0; --i)
+            ForgetItem(mii.hSubMenu, i, commands);
     commands.Remove(mii.wID);
 }
 
@@ -72,7 +73,8 @@ void BuildMenu(HMENU menu, std::span<const MenuItemSpec> items, CommandTable& co
                 mii.hbmpItem = images->MenuBitmap(item.image);
             }
         }
-        bool hasChildren = item.submenu || (i + 1 < items.size() && items[i + 1].depth > item.depth);
+        bool hasChildren =
+            item.submenu || (i + 1 < items.size() && items[i + 1].depth > item.depth);
         HMENU sub = nullptr;
         if (hasChildren) {
             sub = CreatePopupMenu();
@@ -83,6 +85,16 @@ void BuildMenu(HMENU menu, std::span<const MenuItemSpec> items, CommandTable& co
         if (item.name && *item.name) commands.Name(item.name, mii.wID);
         if (sub) parents.push_back(sub);
     }
+}
+
+std::wstring LiteralMenuText(std::wstring_view text) {
+    std::wstring out;
+    out.reserve(text.size());
+    for (wchar_t c : text) {
+        out.push_back(c);
+        if (c == L'&') out.push_back(L'&');
+    }
+    return out;
 }
 
 UINT InsertMenuCommand(HMENU menu, int position, const std::wstring& caption,

@@ -15,7 +15,7 @@ namespace tk {
 class Images;
 
 class CommandTable {
-public:
+  public:
     UINT Add(std::function<void()> handler);
     void Remove(UINT id);
     // Runs the handler of `id`; false when the id is unknown.
@@ -25,7 +25,7 @@ public:
     void Name(std::string name, UINT id) { names_[std::move(name)] = id; }
     UINT IdOf(std::string_view name) const; // 0 when unknown
 
-private:
+  private:
     static constexpr UINT kFirstId = 1000;
     static constexpr UINT kLastId = 0xEFFF; // below the system command range
     std::unordered_map<UINT, std::function<void()>> handlers_;
@@ -47,6 +47,10 @@ struct MenuItemSpec {
 // Appends the items to `menu`; an item followed by deeper items gets a submenu.
 void BuildMenu(HMENU menu, std::span<const MenuItemSpec> items, CommandTable& commands,
                const Images* images);
+
+// A caption that shows `text` as it is: each '&' doubled, so that none becomes a
+// hot-key underline ("Tom & Jerry" would show as "Tom  Jerry").
+std::wstring LiteralMenuText(std::wstring_view text);
 
 // Inserts one command item at `position` (-1 appends); returns its id.
 UINT InsertMenuCommand(HMENU menu, int position, const std::wstring& caption,

@@ -1,6 +1,8 @@
 #pragma once
 // The folder list: the program's single source of truth for its entries.
 // The list box and the tray mirror are views that follow its notifications.
+#include "app/model/text_encoding.h"
+
 #include <string>
 #include <vector>
 
@@ -19,19 +21,19 @@ enum class MirrorCaptions {
 };
 
 class FolderListObserver {
-public:
+  public:
     virtual void OnListReset(MirrorCaptions captions) = 0;
     virtual void OnEntryInserted(size_t index) = 0;
     virtual void OnEntryRemoved(size_t index) = 0;
     virtual void OnEntryTextChanged(size_t index) = 0;
     virtual void OnEntryCheckChanged(size_t index) = 0;
 
-protected:
+  protected:
     ~FolderListObserver() = default;
 };
 
 class FolderList {
-public:
+  public:
     void SetObserver(FolderListObserver* observer) { observer_ = observer; }
 
     size_t Count() const { return entries_.size(); }
@@ -40,9 +42,19 @@ public:
     const std::vector<FolderEntry>& Entries() const { return entries_; }
     std::vector<std::string> Texts() const;
 
-    // Replaces every entry with unchecked ones.
+    // How the entry texts are encoded (the list file's encoding).
+    TextEncoding Encoding() const { return encoding_; }
+
+    // Replaces every entry with unchecked ones, in the list's encoding.
     void Assign(std::vector<std::string> texts,
                 MirrorCaptions captions = MirrorCaptions::LastPathElement);
+    // Replaces every entry with texts in `encoding`. With `keepChecks`, as many
+    // entries of each checked text as were checked before stay checked (a list
+    // read again after an outside edit keeps the user's marks).
+    void Load(std::vector<std::string> texts, TextEncoding encoding, bool keepChecks = false);
+    // The same entries written in another encoding: `texts` holds one text per
+    // entry, in order; check marks stay where they are.
+    void Reencode(std::vector<std::string> texts, TextEncoding encoding);
     void Clear();
     void Append(std::string text);
     void Insert(size_t index, std::string text);
@@ -50,8 +62,9 @@ public:
     void SetText(size_t index, std::string text);
     void SetChecked(size_t index, bool checked);
 
-private:
+  private:
     std::vector<FolderEntry> entries_;
+    TextEncoding encoding_ = TextEncoding::Gbk;
     FolderListObserver* observer_ = nullptr;
 };
 

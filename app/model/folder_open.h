@@ -2,6 +2,7 @@
 // Decisions of opening folders: what an entry text stands for, and the plan
 // of a batch open with its report.
 #include "app/model/folder_list.h"
+#include "app/model/text_encoding.h"
 
 #include <functional>
 #include <string>
@@ -19,17 +20,21 @@ struct OpenTarget {
     SpecialFolder special = SpecialFolder::Count; // for Special
 };
 
-// Special names are compared whole and case-sensitively, as GBK bytes.
-OpenTarget ClassifyEntry(std::string_view text);
+// Special names are compared whole and case-sensitively, as bytes of the
+// list's encoding.
+OpenTarget ClassifyEntry(std::string_view text, TextEncoding encoding = TextEncoding::Gbk);
 
-// The GBK entry text of a special folder ("我的文档", ...).
-std::string_view SpecialFolderName(SpecialFolder folder);
+// The entry text of a special folder ("我的文档", ...) in `encoding`.
+std::string_view SpecialFolderName(SpecialFolder folder, TextEncoding encoding = TextEncoding::Gbk);
+
+// The entry text "我的电脑" (or "计算机" when `myComputer` is false) in `encoding`.
+std::string_view ComputerName(bool myComputer, TextEncoding encoding = TextEncoding::Gbk);
 
 enum class BatchSummary { AllOpened, NoneOpened, SomeFailed };
 
 struct BatchOpenPlan {
-    std::vector<size_t> toOpen;  // checked entries that are folders, in list order
-    std::vector<size_t> failed;  // checked entries that are not
+    std::vector<size_t> toOpen; // checked entries that are folders, in list order
+    std::vector<size_t> failed; // checked entries that are not
     BatchSummary summary = BatchSummary::AllOpened;
 };
 

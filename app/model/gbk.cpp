@@ -2,11 +2,12 @@
 
 namespace qf {
 
-std::string MirrorCaption(std::string_view text) {
+std::string MirrorCaption(std::string_view text, TextEncoding encoding) {
+    const bool gbk = encoding == TextEncoding::Gbk;
     size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
-        if (IsGbkLeadByte(c) && i + 1 < text.size()) {
+        if (gbk && IsGbkLeadByte(c) && i + 1 < text.size()) {
             ++i; // the trail byte is part of the character
             continue;
         }

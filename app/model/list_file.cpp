@@ -4,6 +4,8 @@ namespace qf {
 
 ParsedListFile ParseListFile(std::string_view bytes, size_t maxLines) {
     ParsedListFile result;
+    result.encoding = DetectEncoding(bytes);
+    if (result.encoding == TextEncoding::Utf8WithBom) bytes.remove_prefix(kUtf8Bom.size());
     size_t pos = 0;
     while (pos < bytes.size()) {
         if (result.lines.size() == maxLines) {
@@ -22,11 +24,14 @@ ParsedListFile ParseListFile(std::string_view bytes, size_t maxLines) {
     return result;
 }
 
-std::string FormatListFile(const std::vector<std::string>& texts) {
-    size_t size = 0;
-    for (const auto& t : texts) size += t.size() + 2;
+std::string FormatListFile(const std::vector<std::string>& texts, TextEncoding encoding) {
+    bool bom = encoding == TextEncoding::Utf8WithBom;
+    size_t size = bom ? kUtf8Bom.size() : 0;
+    for (const auto& t : texts)
+        size += t.size() + 2;
     std::string out;
     out.reserve(size);
+    if (bom) out += kUtf8Bom;
     for (const auto& t : texts) {
         out += t;
         out += "\r\n";

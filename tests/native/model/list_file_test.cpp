@@ -21,7 +21,7 @@ TEST(ListFile, ReadsLineEndsAsSpecified) {
         {"a\rb\r\n", {"ab"}},           // a lone CR is dropped, not a line end
         {"\n\n", {"", ""}},             // empty entries are kept
         {" x \t\r\n", {" x \t"}},       // nothing trimmed
-        {"\xEF\xBB\xBFx\n", {"\xEF\xBB\xBFx"}}, // a byte-order mark is just bytes
+        {"\xEF\xBB\xBFx\n", {"x"}},     // a UTF-8 byte-order mark is no part of the text
     };
     for (const auto& c : cases) {
         auto parsed = ParseListFile(c.bytes, 3001);

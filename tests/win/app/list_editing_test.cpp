@@ -69,8 +69,11 @@ TEST_F(ListEditing, DeleteUncheckedKeepsCheckedEntriesAndTheFiles) {
 }
 
 TEST_F(ListEditing, ClearAsksFirstAndForgetsTheFiles) {
-    std::wstring chimes = L"C:\\WINDOWS\\MEDIA\\chimes.wav";
-    CreateDirectoryW(L"C:\\WINDOWS\\MEDIA", nullptr);
+    // The chimes of the system's own Windows folder, wherever that is.
+    wchar_t windows[MAX_PATH];
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    std::wstring chimes = std::wstring(windows) + L"\\Media\\chimes.wav";
+    CreateDirectoryW((std::wstring(windows) + L"\\Media").c_str(), nullptr);
     if (!tk::FileExists(chimes)) tk::WriteFileAtomic(chimes, "RIFF");
 
     f.prompts.messageAnswers.push_back(IDCANCEL);

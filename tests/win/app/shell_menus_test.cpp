@@ -86,7 +86,7 @@ TEST(FolderMenus, ShortcutsAppearInBothMenusAndStartTheirTargets) {
     EXPECT_EQ(tk::MenuCaptionAt(tray, 0), L"声音.lnk");
     SendMessageW(f.form->Hwnd(), WM_COMMAND, GetMenuItemID(tray, 0), 0);
     ASSERT_EQ(f.shell.calls.size(), 1u);
-    EXPECT_EQ(_wcsicmp(f.shell.calls[0].file.c_str(), target.c_str()), 0) << tk::ToUtf8(f.shell.calls[0].file);
+    EXPECT_EQ(f.shell.calls[0].file, f.folder.Path() + L"\\程序快捷方式总集\\声音.lnk");
 
     f.folder.Write(L"程序快捷方式总集\\second.lnk", "not a link");
     f.form->ClickMenu("genxincenxvkuaijie"); // rebuilt, not appended

@@ -1,12 +1,8 @@
-// Shortcut files made with the shell link object, resolved and started.
+// Shortcuts of the collection are started through the shortcut file itself.
 #include "shell/shell_commands.h"
-#include "shell/shortcut_link.h"
 #include "shell_test_support.h"
-#include "toolkit/errors.h"
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace qf {
 namespace {
@@ -29,30 +25,14 @@ struct ShortcutFixture : ::testing::Test {
     }
 };
 
-TEST_F(ShortcutFixture, StartsTheTargetWithoutTheShortcutsArguments) {
-    std::wstring target = app.Write(L"工具.exe", "MZ");
-    MakeShortcut(folder + L"\\工具.lnk", target, L"--quiet /x", app.Path());
-    EXPECT_EQ(ResolveShortcut(folder + L"\\工具.lnk", nullptr), target);
-
-    StartShortcut(ctx, L"工具.lnk");
+TEST_F(ShortcutFixture, TheShellIsHandedTheShortcutFileWithItsDefaultVerb) {
+    MakeShortcut(folder + L"\\工具.lnk", app.Write(L"工具.exe", "MZ"), L"--quiet /x", app.Path());
+    EXPECT_TRUE(StartShortcut(ctx, L"工具.lnk"));
     ASSERT_EQ(shell.calls.size(), 1u);
-    EXPECT_EQ(shell.calls[0].verb, L"open");
-    EXPECT_EQ(shell.calls[0].file, target);
+    EXPECT_EQ(shell.calls[0].verb, L"");
+    EXPECT_EQ(shell.calls[0].file, folder + L"\\工具.lnk");
     EXPECT_EQ(shell.calls[0].parameters, L"");
-    EXPECT_EQ(shell.calls[0].folder, L"");
     EXPECT_EQ(shell.calls[0].show, SW_SHOWNORMAL);
-    EXPECT_TRUE(prompts.messages.empty());
-}
-
-TEST_F(ShortcutFixture, UnreadableShortcutsResolveToTheFixedText) {
-    EXPECT_EQ(ResolveShortcut(folder + L"\\none.lnk", nullptr), L"unable to resolve link");
-    app.Write(L"程序快捷方式总集\\text.lnk", "this is no shortcut");
-    EXPECT_EQ(ResolveShortcut(folder + L"\\text.lnk", nullptr), L"unable to resolve link");
-
-    // Started all the same: the shell fails on that text and nothing shows.
-    StartShortcut(ctx, L"text.lnk");
-    ASSERT_EQ(shell.calls.size(), 1u);
-    EXPECT_EQ(shell.calls[0].file, L"unable to resolve link");
     EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -65,28 +45,27 @@ TEST_F(ShortcutFixture, AMissingShortcutFileIsReported) {
     EXPECT_EQ(prompts.messages[0].type, static_cast<UINT>(MB_OK));
 }
 
-TEST_F(ShortcutFixture, ABrokenShortcutShowsNoMessage) {
-    std::wstring target = app.Write(L"old.exe", "MZ");
-    MakeShortcut(folder + L"\\old.lnk", target);
-    DeleteFileW(target.c_str());
-    StartShortcut(ctx, L"old.lnk");
-    EXPECT_TRUE(prompts.messages.empty());
-    ASSERT_EQ(shell.calls.size(), 1u); // the shell is asked, and finds nothing to start
-    EXPECT_TRUE(shell.calls[0].file == target || shell.calls[0].file == kUnresolvedLink)
-        << shell.calls[0].file;
+// The real shell starts the target with the shortcut's arguments in its working folder:
+// cmd.exe writes a file named by its argument into the folder it runs in.
+TEST_F(ShortcutFixture, TheRealShellKeepsArgumentsAndWorkingFolder) {
+    std::wstring work = app.MakeFolder(L"工作 目录");
+    wchar_t system[MAX_PATH];
+    GetSystemDirectoryW(system, MAX_PATH);
+    MakeShortcut(folder + L"\\cmd.lnk", std::wstring(system) + L"\\cmd.exe",
+                 L"/c echo ran> \"shortcut ran.txt\"", work);
+    ctx.shell = &SystemShellLauncher::Instance();
+    ASSERT_TRUE(StartShortcut(ctx, L"cmd.lnk"));
+    std::wstring expected = work + L"\\shortcut ran.txt";
+    for (int i = 0; i < 100 && GetFileAttributesW(expected.c_str()) == INVALID_FILE_ATTRIBUTES; ++i)
+        Sleep(100);
+    EXPECT_NE(GetFileAttributesW(expected.c_str()), INVALID_FILE_ATTRIBUTES)
+        << "the shortcut's command did not run in its working folder";
 }
 
-TEST(Shortcuts, WithoutComTheLinkObjectErrorReachesTheCaller) {
-    // A thread of its own, where COM was never initialised.
-    std::wstring error;
-    std::thread([&] {
-        try {
-            ResolveShortcut(L"C:\\x.lnk", nullptr);
-        } catch (const tk::Error& e) {
-            error = e.Message();
-        }
-    }).join();
-    EXPECT_FALSE(error.empty());
+TEST_F(ShortcutFixture, AShortcutTheShellCannotStartIsAFailure) {
+    app.Write(L"程序快捷方式总集\\text.lnk", "this is no shortcut");
+    ctx.shell = &SystemShellLauncher::Instance();
+    EXPECT_FALSE(StartShortcut(ctx, L"text.lnk"));
 }
 
 } // namespace
