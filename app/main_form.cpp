@@ -30,7 +30,7 @@ tk::Font MakeFont(const wchar_t* name, int charHeight, bool bold = false) {
 
 TForm1::TForm1(FormServices services) : services_(std::move(services)) {
     OpenDialog1 = {L"c:\\", L"txt", L""};
-    SaveDialog1 = {L"c:\\", L"txt", L"txt"};
+    SaveDialog1 = {L"c:\\", L"txt", L"txt", true}; // 另存为 over a file asks first
 }
 
 TForm1::~TForm1() {

@@ -27,7 +27,8 @@ std::optional<std::wstring> RunFileDialog(HWND owner, const FileDialogRequest& r
     ofn.lpstrInitialDir = r.initialFolder.empty() ? nullptr : r.initialFolder.c_str();
     ofn.lpstrDefExt = r.defaultExtension.empty() ? nullptr : r.defaultExtension.c_str();
     ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING |
-                (save ? OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST);
+                (save ? OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST) |
+                (r.overwritePrompt ? OFN_OVERWRITEPROMPT : 0);
     BOOL ok = save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
     if (!ok) return std::nullopt;
     return std::wstring(file.data());

@@ -12,6 +12,7 @@ struct FileDialogRequest {
     std::wstring initialFolder;
     std::wstring filterText; // a file type such as L"txt"
     std::wstring defaultExtension;
+    bool overwritePrompt = false; // a save dialog asks before it replaces a file
 };
 
 class Prompts {

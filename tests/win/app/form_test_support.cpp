@@ -54,7 +54,7 @@ bool ScriptedPrompts::PickFont(HWND, LOGFONTW& font, COLORREF& colour) {
 bool RecordingShell::Execute(HWND, const std::wstring& verb, const std::wstring& file,
                              const std::wstring& parameters, const std::wstring& folder, int show) {
     calls.push_back({verb, file, parameters, folder, show});
-    return true;
+    return answer;
 }
 
 std::string ReadBytes(const std::wstring& path) { return tk::ReadFileBytes(path); }
@@ -97,6 +97,8 @@ void FormFixture::Start() {
     services.sound = &sound;
     services.appFolder = folder.Path();
     services.screenSize = [this] { return screen; };
+    services.folderWritable = [this](const std::wstring&) { return appFolderWritable; };
+    services.userDataFolder = userDataFolder;
     form = std::make_unique<TForm1>(services);
     form->Create();
     PumpMessages();

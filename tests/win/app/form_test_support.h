@@ -47,6 +47,7 @@ struct ShellCall {
 class RecordingShell : public ShellLauncher {
 public:
     std::vector<ShellCall> calls;
+    bool answer = true; // what the shell says of every launch
     bool Execute(HWND, const std::wstring& verb, const std::wstring& file, const std::wstring& parameters,
                  const std::wstring& folder, int show) override;
 };
@@ -69,6 +70,10 @@ struct FormFixture {
 
     explicit FormFixture(bool withSamples = true);
     SIZE screen{1024, 768}; // the screen the window is scaled to
+    // The program's folder as the program finds it, and where the files it writes go
+    // when that folder cannot be written.
+    bool appFolderWritable = true;
+    std::wstring userDataFolder;
     ~FormFixture();
     void Start(); // creates the window, which runs the start-up sequence
     // Puts the shipped default skin into the folder (皮肤), for the skin step to switch on.
