@@ -27,7 +27,8 @@ struct KeepingWork : ::testing::Test {
     std::wstring list;
     void SetUp() override {
         f.Start();
-        f.form->State().currentListFile = list = f.folder.Write(L"保存\\工作.txt", "C:\\\r\nD:\\a\r\n");
+        f.form->State().currentListFile = list =
+            f.folder.Write(L"保存\\工作.txt", "C:\\\r\nD:\\a\r\n");
         f.form->menuopenmy();
     }
 };
@@ -36,7 +37,8 @@ TEST_F(KeepingWork, LogOffSavesListAndSettingsWithoutAnyDialog) {
     f.form->List().Append("E:\\new");
     EndSession(f.form->Hwnd());
     EXPECT_EQ(ReadBytes(list), "C:\\\r\nD:\\a\r\nE:\\new\r\n");
-    EXPECT_EQ(ReadBytes(f.folder.Path() + L"\\set"), "-1\r\n14\r\n\xCB\xCE\xCC\xE5\r\n-16777208\r\n");
+    EXPECT_EQ(ReadBytes(f.folder.Path() + L"\\set"),
+              "-1\r\n14\r\n\xCB\xCE\xCC\xE5\r\n-16777208\r\n");
     EXPECT_TRUE(f.prompts.messages.empty());
     EXPECT_TRUE(f.prompts.fileRequests.empty());
     EXPECT_TRUE(f.sound.played.empty());
@@ -55,7 +57,8 @@ TEST_F(KeepingWork, LogOffWithoutAFileKeepsANewListInTheSaveFolder) {
 
 TEST_F(KeepingWork, LogOffLeavesAListCutAtTheLimitUntouched) {
     std::string longer;
-    for (int i = 0; i < 3002; ++i) longer += "D:\\" + std::to_string(i) + "\r\n";
+    for (int i = 0; i < 3002; ++i)
+        longer += "D:\\" + std::to_string(i) + "\r\n";
     f.SetList(longer);
     f.prompts.messages.clear();
     EndSession(f.form->Hwnd());
@@ -199,8 +202,7 @@ TEST(Utf8Lists, LoadShowAndSaveBackByteForByte) {
     f.form->CheckListBox1.Select(1);
     f.form->CheckListBox1DblClick();
     ASSERT_FALSE(f.shell.calls.empty());
-    EXPECT_EQ(f.shell.calls.back().parameters,
-              L"/n," + f.form->State().specialFolders[0]);
+    EXPECT_EQ(f.shell.calls.back().parameters, L"/n," + f.form->State().specialFolders[0]);
 }
 
 TEST(Utf8Lists, AFolderGbkCannotWriteOffersUtf8) {
@@ -228,7 +230,8 @@ TEST(Utf8Lists, AFolderGbkCannotWriteOffersUtf8) {
     EXPECT_EQ(f.MirrorCaptions().back(), L"Año 😀");
     f.form->menusaveClick();
     EXPECT_EQ(ReadBytes(f.form->State().sampleXp),
-              "\xEF\xBB\xBF" "C:\\\r\nC:\\windows\r\n我的电脑\r\nD:\\Año 😀\r\n");
+              "\xEF\xBB\xBF"
+              "C:\\\r\nC:\\windows\r\n我的电脑\r\nD:\\Año 😀\r\n");
     // The next special folder is written in UTF-8 too, and still opens as one.
     f.form->ClickMenu("w1");
     EXPECT_EQ(f.ListTexts().back(), L"我的电脑");
