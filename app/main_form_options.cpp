@@ -123,6 +123,8 @@ void TForm1::CnTrayIcon1Click() {
 }
 
 void TForm1::PopupMenu2Popup() {
+    // The tray menu mirrors the list: edited outside meanwhile, it shows the file as it is.
+    ReloadListFileIfChangedOutside();
     ApplyTrayColumnBreaks(PopupMenu2(), state_.firstMirrorIndex, state_.trayColumnOffset, state_.trayRowsPerColumn);
 }
 

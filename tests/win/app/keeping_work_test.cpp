@@ -83,6 +83,11 @@ TEST_F(KeepingWork, AFileChangedOutsideIsKeptAndReadAgainWithTheMarks) {
     EXPECT_EQ(f.ListTexts(), (Strings{L"H:\\only"}));
     EXPECT_EQ(f.MirrorCaptions(), (Strings{L"only"}));
 
+    // The tray menu, opened without the window, mirrors the file as it is too.
+    WriteOutside(list, "H:\\only\r\nK:\\tray\r\n");
+    f.form->PopupMenu2Popup();
+    EXPECT_EQ(f.MirrorCaptions(), (Strings{L"only", L"tray"}));
+
     // And a close with the list untouched leaves the file as it is.
     WriteOutside(list, "I:\\last\r\n");
     EXPECT_TRUE(f.form->FormClose());
