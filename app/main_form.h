@@ -24,7 +24,7 @@
 namespace qf {
 
 class TForm1 : public tk::Window, public skin::ISkinForm {
-public:
+  public:
     static constexpr const wchar_t* kClassName = L"TForm1";
     static constexpr const wchar_t* kTitle = L"岚舟快速打开文件夹2.1";
 
@@ -177,10 +177,10 @@ public:
     // Entry texts (in the list's encoding) as the windows show them.
     std::wstring EntryToWide(std::string_view text) const;
 
-protected:
+  protected:
     LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
-private:
+  private:
     void CreateComponents();
     void BuildMenus();
     void ApplyLayout(const MainLayout& layout);
@@ -189,7 +189,8 @@ private:
     void ComputePaths();
     void ClearHintAndMemo();
     ShellCommandContext Ctx() const {
-        return {Hwnd(), state_.appFolder, services_.prompts, services_.shell, kTitle, state_.dataFolder};
+        return {Hwnd(),          state_.appFolder, services_.prompts,
+                services_.shell, kTitle,           state_.dataFolder};
     }
     void SwitchExplorerOption(const char* item, const char* twin, bool extensions);
     void SetListHint(const std::wstring& text) { Hints.Set(CheckListBox1.Hwnd(), text, true); }

@@ -29,7 +29,8 @@ TEST(EndToEnd, DoubleClickStartsExplorerOnTheFolder) {
     ASSERT_NE(explorer, nullptr);
     // Wine's Explorer takes "/n,PATH" as one unknown switch and shows the
     // desktop; Windows' Explorer opens PATH. Either way it was started.
-    for (int i = 0; i < 50 && !IsIconic(program.main); ++i) Sleep(100);
+    for (int i = 0; i < 50 && !IsIconic(program.main); ++i)
+        Sleep(100);
     EXPECT_TRUE(IsIconic(program.main)); // minimised after opening
     PostMessageW(explorer, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.Close(), 0u);
@@ -38,7 +39,8 @@ TEST(EndToEnd, DoubleClickStartsExplorerOnTheFolder) {
 TEST(EndToEnd, StartReadTheListFromOutsideCloseAndSave) {
     ScratchFolder app;
     // LF line ends and a double-byte entry: the program writes them back with CR LF.
-    std::wstring sample = PrepareProgramFolder(app, "C:\\\nC:\\windows\n\xCE\xD2\xB5\xC4\xCE\xC4\xB5\xB5\n");
+    std::wstring sample =
+        PrepareProgramFolder(app, "C:\\\nC:\\windows\n\xCE\xD2\xB5\xC4\xCE\xC4\xB5\xB5\n");
     RunningProgram program;
     ASSERT_TRUE(program.Start(app.Path(), 3));
     const wchar_t* expected[] = {L"C:\\", L"C:\\windows", L"我的文档"};
@@ -57,7 +59,8 @@ TEST(EndToEnd, HidesInTheTrayComesBackOnAClickAndExitsThroughTheTrayMenu) {
     std::wstring sample = PrepareProgramFolder(app, "C:\\\r\nC:\\windows\r\n");
     RunningProgram program;
     ASSERT_TRUE(program.Start(app.Path(), 2));
-    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(program.main); })) << "hidden in the notification area";
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(program.main); }))
+        << "hidden in the notification area";
     HWND tray = FindWindowOfProcess(program.pi.dwProcessId, L"TCnTrayIconWindow");
     ASSERT_NE(tray, nullptr);
     UINT callback = RegisterWindowMessageW(L"CnTrayIcon");
@@ -73,8 +76,8 @@ TEST(EndToEnd, HidesInTheTrayComesBackOnAClickAndExitsThroughTheTrayMenu) {
     std::wstring command = L"\"" + app.Path() + L"\\QuickFolder.exe\"";
     STARTUPINFOW si{sizeof(si)};
     PROCESS_INFORMATION second{};
-    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, app.Path().c_str(), &si,
-                               &second));
+    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               app.Path().c_str(), &si, &second));
     EXPECT_EQ(WaitForSingleObject(second.hProcess, 15000), WAIT_OBJECT_0);
     CloseHandle(second.hThread);
     CloseHandle(second.hProcess);
