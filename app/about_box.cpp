@@ -6,8 +6,8 @@ namespace qf {
 
 void TAboutBox::Create(HWND owner) {
     RegisterClassOnce(kClassName, CS_DBLCLKS, nullptr, GetSysColorBrush(COLOR_BTNFACE));
-    CreateHwnd(kClassName, kAboutCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, CW_USEDEFAULT,
-               CW_USEDEFAULT, 420, 300, owner, nullptr);
+    CreateHwnd(kClassName, kAboutCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME,
+               CW_USEDEFAULT, CW_USEDEFAULT, 420, 300, owner, nullptr);
     view.Create(Hwnd(), ProgramResourceBytes(MAKEINTRESOURCEW(kAboutPicture)), shell_);
     skinForm_ = std::make_unique<skin::SkinFormRegistration>(this);
 }

@@ -12,7 +12,7 @@ namespace qf {
 
 // One of the application's forms: the skin engine's sweep skins it with the main window.
 class TAboutBox : public tk::Window, public skin::ISkinForm {
-public:
+  public:
     static constexpr const wchar_t* kClassName = L"TAboutBox";
     explicit TAboutBox(ShellLauncher* shell = &SystemShellLauncher::Instance()) : shell_(shell) {}
     // Owned by the main window: no task-bar button of its own, and always above it.
@@ -21,10 +21,10 @@ public:
     HWND FormHwnd() const override { return Hwnd(); }
     AboutBoxView view;
 
-protected:
+  protected:
     LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
-private:
+  private:
     ShellLauncher* shell_;
     std::unique_ptr<skin::SkinFormRegistration> skinForm_;
 };

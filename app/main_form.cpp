@@ -39,8 +39,8 @@ TForm1::~TForm1() {
 
 void TForm1::Create() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    icon_.Reset(static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kMainIcon), IMAGE_ICON, 0, 0,
-                                              LR_DEFAULTSIZE)));
+    icon_.Reset(static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(kMainIcon), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
     RegisterClassOnce(kClassName, CS_DBLCLKS, icon_.Get(), GetSysColorBrush(COLOR_BTNFACE));
     int x = (GetSystemMetrics(SM_CXSCREEN) - kFormWidth) / 2;
     int y = (GetSystemMetrics(SM_CYSCREEN) - kFormHeight) / 2;
@@ -68,12 +68,13 @@ void TForm1::CreateComponents() {
     Hints.Create(form);
 
     auto on = [this](void (TForm1::*handler)()) { return [this, handler] { (this->*handler)(); }; };
-    ToolBar1.Create(form, ImageList2.Handle(), 63, 37, 8,
-                    {{"ToolButton5", L"保存", L"保存", 4, on(&TForm1::menusaveClick)},
-                     {"ToolButton1", L"添加", L"添加目录", 0, on(&TForm1::tianjiamuluClick)},
-                     {"ToolButton2", L"修改", L"修改当前路径", 1, on(&TForm1::xiugailujinClick)},
-                     {"ToolButton3", L"批量打开", L"批量打开文件夹", 2, on(&TForm1::piliangdakaiClick)},
-                     {"ToolButton4", L"删除", L"单项删除", 3, on(&TForm1::N28Click)}});
+    ToolBar1.Create(
+        form, ImageList2.Handle(), 63, 37, 8,
+        {{"ToolButton5", L"保存", L"保存", 4, on(&TForm1::menusaveClick)},
+         {"ToolButton1", L"添加", L"添加目录", 0, on(&TForm1::tianjiamuluClick)},
+         {"ToolButton2", L"修改", L"修改当前路径", 1, on(&TForm1::xiugailujinClick)},
+         {"ToolButton3", L"批量打开", L"批量打开文件夹", 2, on(&TForm1::piliangdakaiClick)},
+         {"ToolButton4", L"删除", L"单项删除", 3, on(&TForm1::N28Click)}});
     ToolBar1.SetFont(toolBarFont_.Get());
     SendMessageW(ToolBar1.Hwnd(), TB_SETBUTTONSIZE, 0, MAKELPARAM(63, 37));
     SendMessageW(ToolBar1.Hwnd(), TB_AUTOSIZE, 0, 0);
@@ -116,8 +117,11 @@ void TForm1::CreateComponents() {
     CnTrayIcon1 = std::make_unique<TCnTrayIcon>(form);
     CnTrayIcon1->SetHint(L"岚舟快速打开文件夹");
     CnTrayIcon1->SetAutoHide(true);
-    CnTrayIcon1->SetPopupMenu(TrayPopupMenu{PopupMenu2(), form, true, [this] { PopupMenu2Popup(); }});
-    CnTrayIcon1->OnClick = [this](TCnTrayIcon&, TMouseButton, TShiftState, int, int) { CnTrayIcon1Click(); };
+    CnTrayIcon1->SetPopupMenu(
+        TrayPopupMenu{PopupMenu2(), form, true, [this] { PopupMenu2Popup(); }});
+    CnTrayIcon1->OnClick = [this](TCnTrayIcon&, TMouseButton, TShiftState, int, int) {
+        CnTrayIcon1Click();
+    };
     CnTrayIcon1->SetIcon(icon_.Get());
 
     view_.Attach(&list_, &CheckListBox1, popupMenu2_.Get(), &state_.firstMirrorIndex, &commands_,
@@ -133,7 +137,9 @@ void TForm1::CreateComponents() {
     CheckListBox1.onKeyUp = [this](WPARAM key) { CheckListBox1KeyUp(key); };
     CheckListBox1.onDragStart = [this](int i) { CheckListBox1StartDrag(i); };
     CheckListBox1.onDrop = [this](int i) { CheckListBox1DragDrop(i); };
-    CheckListBox1.onDropFiles = [this](const std::vector<std::wstring>& paths) { CheckListBox1DropFiles(paths); };
+    CheckListBox1.onDropFiles = [this](const std::vector<std::wstring>& paths) {
+        CheckListBox1DropFiles(paths);
+    };
 }
 
 void TForm1::ComputePaths() {
@@ -174,11 +180,12 @@ void TForm1::FormCreate() {
     s.starting = true;
 
     // A placeholder entry lives until the default list replaces it.
-    list_.Assign({"\xC0\xFA\xCA\xB7\xCE\xC4\xB1\xBE\xC1\xD0\xB1\xED\xBF\xF2\xA3\xAC\xB5\xA5\xBB\xF7"
-                  "\xCE\xAA\xB8\xB4\xD6\xC6\xB5\xBD\xBC\xF4\xC7\xD0\xB0\xE5\xA3\xAC\xCB\xAB\xBB\xF7"
-                  "\xCE\xAA\xB8\xB4\xD6\xC6\xBC\xD3\xD2\xFE\xB2\xD8\xA3\xAC\xCC\xEE\xB1\xED\xC4\xA3"
-                  "\xCA\xBD\xB0\xB4\xC5\xA5\xCE\xAA\xC7\xD0\xBB\xBB\xB4\xB0\xBF\xDA\xB4\xF3\xD0\xA1"},
-                 MirrorCaptions::First40Bytes);
+    list_.Assign(
+        {"\xC0\xFA\xCA\xB7\xCE\xC4\xB1\xBE\xC1\xD0\xB1\xED\xBF\xF2\xA3\xAC\xB5\xA5\xBB\xF7"
+         "\xCE\xAA\xB8\xB4\xD6\xC6\xB5\xBD\xBC\xF4\xC7\xD0\xB0\xE5\xA3\xAC\xCB\xAB\xBB\xF7"
+         "\xCE\xAA\xB8\xB4\xD6\xC6\xBC\xD3\xD2\xFE\xB2\xD8\xA3\xAC\xCC\xEE\xB1\xED\xC4\xA3"
+         "\xCA\xBD\xB0\xB4\xC5\xA5\xCE\xAA\xC7\xD0\xBB\xBB\xB4\xB0\xBF\xDA\xB4\xF3\xD0\xA1"},
+        MirrorCaptions::First40Bytes);
     tk::SetMenuChecked(MainMenu1(), MenuId("menutop"), false);
     ComputePaths();
     s.currentListFile.clear();
@@ -194,7 +201,8 @@ void TForm1::FormCreate() {
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     GetVersionExA(&version); // what the system reports to this program, manifest included
 #pragma GCC diagnostic pop
-    s.osVersionText = tk::FromUtf8(OsVersionText(version.dwPlatformId, version.dwMajorVersion, version.dwMinorVersion));
+    s.osVersionText = tk::FromUtf8(
+        OsVersionText(version.dwPlatformId, version.dwMajorVersion, version.dwMinorVersion));
     huanpifuClick();
 }
 
@@ -213,8 +221,8 @@ void TForm1::FormActivate() {
 
 MainLayout TForm1::CurrentLayout() const {
     RECT p1 = Panel1.Bounds(), p2 = Panel2.Bounds(), p4 = Panel4.Bounds(), memo = Memo1.Bounds();
-    return {p1.left,        p1.top, p1.right - p1.left, p1.bottom - p1.top, p2.bottom - p2.top,
-            kListHeight,    p4.left, memo.right - memo.left};
+    return {p1.left,     p1.top,  p1.right - p1.left,    p1.bottom - p1.top, p2.bottom - p2.top,
+            kListHeight, p4.left, memo.right - memo.left};
 }
 
 void TForm1::ApplyLayout(const MainLayout& l) {
@@ -268,10 +276,13 @@ LRESULT TForm1::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_MENURBUTTONUP: {
         // A right click on a data box item offers loading it or editing it.
-        DataBoxRightClick r{Hwnd(), tk::SubmenuOf(MainMenu1(), MenuId("menudakaisujuhe")),
+        DataBoxRightClick r{Hwnd(),
+                            tk::SubmenuOf(MainMenu1(), MenuId("menudakaisujuhe")),
                             [this](const std::wstring& name) { MyClick(name); },
-                            [this](const std::wstring& name) { EditDataBoxFile(Ctx(), name); }, {}};
-        if (HandleDataBoxRightClick(r, reinterpret_cast<HMENU>(lp), static_cast<UINT>(wp))) return 0;
+                            [this](const std::wstring& name) { EditDataBoxFile(Ctx(), name); },
+                            {}};
+        if (HandleDataBoxRightClick(r, reinterpret_cast<HMENU>(lp), static_cast<UINT>(wp)))
+            return 0;
         break;
     }
     case WM_SYSCOMMAND:

@@ -23,7 +23,7 @@
 namespace qf {
 
 class TForm1 : public tk::Window, public skin::ISkinForm {
-public:
+  public:
     static constexpr const wchar_t* kClassName = L"TForm1";
     static constexpr const wchar_t* kTitle = L"岚舟快速打开文件夹2.1";
 
@@ -165,10 +165,10 @@ public:
     // Plays a sound file if it exists.
     void PlaySoundFile(const std::wstring& path);
 
-protected:
+  protected:
     LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
-private:
+  private:
     void CreateComponents();
     void BuildMenus();
     void ApplyLayout(const MainLayout& layout);
@@ -176,7 +176,9 @@ private:
     void ShowInfo(const std::wstring& text);
     void ComputePaths();
     void ClearHintAndMemo();
-    ShellCommandContext Ctx() const { return {Hwnd(), state_.appFolder, services_.prompts, services_.shell}; }
+    ShellCommandContext Ctx() const {
+        return {Hwnd(), state_.appFolder, services_.prompts, services_.shell};
+    }
     void SwitchExplorerOption(const char* item, const char* twin, bool extensions);
     void SetListHint(const std::wstring& text) { Hints.Set(CheckListBox1.Hwnd(), text, true); }
     void OpenEntry(int index, bool minimiseAfter);

@@ -26,8 +26,8 @@ bool TForm1::AddPickedFolder(const std::wstring& folder) {
 
 void TForm1::tianjiamuluClick() {
     ClearHintAndMemo();
-    std::wstring folder =
-        services_.prompts->BrowseForFolder(L"添加目录全路径，请选择一个目录", state_.lastChosenFolder);
+    std::wstring folder = services_.prompts->BrowseForFolder(L"添加目录全路径，请选择一个目录",
+                                                             state_.lastChosenFolder);
     if (folder.empty()) return;
     state_.lastChosenFolder = folder;
     AddPickedFolder(folder);
@@ -43,8 +43,8 @@ void TForm1::xiugailujinClick() {
     int i = CheckListBox1.Selected();
     if (i < 0) return;
     ClearHintAndMemo();
-    std::wstring folder =
-        services_.prompts->BrowseForFolder(L"修改当前目录路径，请选择一个目录", state_.lastChosenFolder);
+    std::wstring folder = services_.prompts->BrowseForFolder(L"修改当前目录路径，请选择一个目录",
+                                                             state_.lastChosenFolder);
     if (folder.empty()) return;
     state_.lastChosenFolder = folder;
     bool lossless = false;
@@ -62,16 +62,31 @@ void TForm1::AddSpecialFolder(const char* gbkName) {
     CheckListBox1.Select(static_cast<int>(list_.Count()) - 1);
 }
 
-void TForm1::w1Click() { AddSpecialFolder("\xCE\xD2\xB5\xC4\xB5\xE7\xC4\xD4"); } // 我的电脑
-void TForm1::N65Click() { AddSpecialFolder("\xBC\xC6\xCB\xE3\xBB\xFA"); }         // 计算机
-void TForm1::N3Click() { AddSpecialFolder(SpecialFolderName(SpecialFolder::Documents).data()); }
-void TForm1::N11Click() { AddSpecialFolder(SpecialFolderName(SpecialFolder::Favorites).data()); }
-void TForm1::N13Click() { AddSpecialFolder(SpecialFolderName(SpecialFolder::StartMenu).data()); }
-void TForm1::N16Click() { AddSpecialFolder(SpecialFolderName(SpecialFolder::CommonStartMenu).data()); }
-void TForm1::N22Click() { AddSpecialFolder(SpecialFolderName(SpecialFolder::SendTo).data()); }
+void TForm1::w1Click() {
+    AddSpecialFolder("\xCE\xD2\xB5\xC4\xB5\xE7\xC4\xD4");
+} // 我的电脑
+void TForm1::N65Click() {
+    AddSpecialFolder("\xBC\xC6\xCB\xE3\xBB\xFA");
+} // 计算机
+void TForm1::N3Click() {
+    AddSpecialFolder(SpecialFolderName(SpecialFolder::Documents).data());
+}
+void TForm1::N11Click() {
+    AddSpecialFolder(SpecialFolderName(SpecialFolder::Favorites).data());
+}
+void TForm1::N13Click() {
+    AddSpecialFolder(SpecialFolderName(SpecialFolder::StartMenu).data());
+}
+void TForm1::N16Click() {
+    AddSpecialFolder(SpecialFolderName(SpecialFolder::CommonStartMenu).data());
+}
+void TForm1::N22Click() {
+    AddSpecialFolder(SpecialFolderName(SpecialFolder::SendTo).data());
+}
 
 void TForm1::getxitonglujin() {
-    const int ids[] = {CSIDL_PERSONAL, CSIDL_FAVORITES, CSIDL_STARTMENU, CSIDL_COMMON_STARTMENU, CSIDL_SENDTO};
+    const int ids[] = {CSIDL_PERSONAL, CSIDL_FAVORITES, CSIDL_STARTMENU, CSIDL_COMMON_STARTMENU,
+                       CSIDL_SENDTO};
     for (size_t i = 0; i < std::size(ids); ++i) {
         std::wstring& path = state_.specialFolders[i];
         path.clear();

@@ -11,9 +11,15 @@ void TForm1::ClearHintAndMemo() {
     Memo1.Clear();
 }
 
-void TForm1::mu_quanzeClick() { CheckAll(list_); }
-void TForm1::mu_fanzeClick() { InvertChecks(list_); }
-void TForm1::N55Click() { UncheckAll(list_); }
+void TForm1::mu_quanzeClick() {
+    CheckAll(list_);
+}
+void TForm1::mu_fanzeClick() {
+    InvertChecks(list_);
+}
+void TForm1::N55Click() {
+    UncheckAll(list_);
+}
 
 void TForm1::N28Click() {
     int i = CheckListBox1.Selected();
@@ -48,8 +54,9 @@ void TForm1::N42Click() {
     // The system's case-insensitive text order, as a sorted list box uses.
     SortEntries(list_, [](const std::string& a, const std::string& b) {
         std::wstring wa = tk::FromGbk(a), wb = tk::FromGbk(b);
-        return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, wa.c_str(), static_cast<int>(wa.size()),
-                              wb.c_str(), static_cast<int>(wb.size())) == CSTR_LESS_THAN;
+        return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, wa.c_str(),
+                              static_cast<int>(wa.size()), wb.c_str(),
+                              static_cast<int>(wb.size())) == CSTR_LESS_THAN;
     });
 }
 
@@ -62,18 +69,24 @@ void TForm1::CheckListBox1Click() {
     Memo1.SetText(text);
 }
 
-void TForm1::CheckListBox1ClickCheck() { rangeCheck_.Toggled(list_, CheckListBox1.Selected()); }
+void TForm1::CheckListBox1ClickCheck() {
+    rangeCheck_.Toggled(list_, CheckListBox1.Selected());
+}
 
 void TForm1::CheckListBox1KeyDown(WPARAM) {
     auto down = [](int key) { return GetKeyState(key) < 0; };
-    bool exactlyShift = down(VK_SHIFT) && !down(VK_CONTROL) && !down(VK_MENU) && !down(VK_LBUTTON) &&
-                        !down(VK_RBUTTON) && !down(VK_MBUTTON);
+    bool exactlyShift = down(VK_SHIFT) && !down(VK_CONTROL) && !down(VK_MENU) &&
+                        !down(VK_LBUTTON) && !down(VK_RBUTTON) && !down(VK_MBUTTON);
     rangeCheck_.KeyDown(exactlyShift);
 }
 
-void TForm1::CheckListBox1KeyUp(WPARAM) { rangeCheck_.KeyUp(); }
+void TForm1::CheckListBox1KeyUp(WPARAM) {
+    rangeCheck_.KeyUp();
+}
 
-void TForm1::CheckListBox1StartDrag(int indexAtPointer) { state_.dragSource = indexAtPointer; }
+void TForm1::CheckListBox1StartDrag(int indexAtPointer) {
+    state_.dragSource = indexAtPointer;
+}
 
 void TForm1::CheckListBox1DragDrop(int targetIndex) {
     if (state_.dragSource == -1) return;
@@ -82,6 +95,8 @@ void TForm1::CheckListBox1DragDrop(int targetIndex) {
     if (final >= 0) CheckListBox1.Select(final);
 }
 
-void TForm1::Button2Click() { Memo1.Clear(); }
+void TForm1::Button2Click() {
+    Memo1.Clear();
+}
 
 } // namespace qf

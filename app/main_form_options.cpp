@@ -59,8 +59,9 @@ void TForm1::duruseziClick() {
 }
 
 void TForm1::mu_savesuxinClick() {
-    StoredSettings settings{state_.trayIconWanted,
-                            {state_.listFontSize, tk::ToGbk(state_.listFontName), state_.listFontColour}};
+    StoredSettings settings{
+        state_.trayIconWanted,
+        {state_.listFontSize, tk::ToGbk(state_.listFontName), state_.listFontColour}};
     tk::WriteFileAtomic(state_.settingsFile, FormatSettingsFile(settings));
 }
 
@@ -68,7 +69,8 @@ void TForm1::menutopClick() {
     UINT id = MenuId("menutop");
     bool on = !tk::IsMenuChecked(MainMenu1(), id);
     tk::SetMenuChecked(MainMenu1(), id, on);
-    SetWindowPos(Hwnd(), on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(Hwnd(), on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TForm1::N67Click() {
@@ -100,18 +102,20 @@ void TForm1::cuangtisuofangClick() {
     SIZE screen = services_.screenSize();
     RECT w;
     GetWindowRect(Hwnd(), &w);
-    auto scaled = ScaleToScreen({static_cast<int>(w.right - w.left), static_cast<int>(w.bottom - w.top)},
-                                static_cast<int>(screen.cx), static_cast<int>(screen.cy));
+    auto scaled =
+        ScaleToScreen({static_cast<int>(w.right - w.left), static_cast<int>(w.bottom - w.top)},
+                      static_cast<int>(screen.cx), static_cast<int>(screen.cy));
     if (!scaled) return;
     // Centred again, as the window is centred on the screen at its design size.
-    SetWindowPos(Hwnd(), nullptr, (screen.cx - scaled->width) / 2, (screen.cy - scaled->height) / 2, scaled->width,
-                 scaled->height, SWP_NOZORDER | SWP_NOACTIVATE);
-    ApplyLayout(ApplyLayoutRule(CurrentLayout(), {state_.rightMargin, state_.bottomMargin}, scaled->width,
-                                scaled->height));
+    SetWindowPos(Hwnd(), nullptr, (screen.cx - scaled->width) / 2, (screen.cy - scaled->height) / 2,
+                 scaled->width, scaled->height, SWP_NOZORDER | SWP_NOACTIVATE);
+    ApplyLayout(ApplyLayoutRule(CurrentLayout(), {state_.rightMargin, state_.bottomMargin},
+                                scaled->width, scaled->height));
 }
 
 void TForm1::huanpifuClick() {
-    SkinData1->SetSkinFile(state_.appFolder + L"\\皮肤\\白柳绿_Luna (Varidiza Veveverore)-DOVIROREZ.skn");
+    SkinData1->SetSkinFile(state_.appFolder +
+                           L"\\皮肤\\白柳绿_Luna (Varidiza Veveverore)-DOVIROREZ.skn");
     SkinData1->SetActive(true);
 }
 
@@ -123,9 +127,12 @@ void TForm1::CnTrayIcon1Click() {
 }
 
 void TForm1::PopupMenu2Popup() {
-    ApplyTrayColumnBreaks(PopupMenu2(), state_.firstMirrorIndex, state_.trayColumnOffset, state_.trayRowsPerColumn);
+    ApplyTrayColumnBreaks(PopupMenu2(), state_.firstMirrorIndex, state_.trayColumnOffset,
+                          state_.trayRowsPerColumn);
 }
 
-void TForm1::tuopantuicuClick() { SendMessageW(Hwnd(), WM_CLOSE, 0, 0); }
+void TForm1::tuopantuicuClick() {
+    SendMessageW(Hwnd(), WM_CLOSE, 0, 0);
+}
 
 } // namespace qf

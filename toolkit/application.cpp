@@ -16,11 +16,14 @@ Application& Application::Instance() {
 }
 
 void Application::Initialize() {
-    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+    INITCOMMONCONTROLSEX icc{sizeof(icc),
+                             ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&icc);
 }
 
-Prompts& Application::GetPrompts() const { return prompts_ ? *prompts_ : SystemPrompts::Instance(); }
+Prompts& Application::GetPrompts() const {
+    return prompts_ ? *prompts_ : SystemPrompts::Instance();
+}
 
 void Application::ShowError(const std::wstring& text) {
     GetPrompts().Message(GetActiveWindow(), text, title_, MB_OK | MB_ICONERROR);
@@ -48,14 +51,17 @@ int Application::Run() {
     return static_cast<int>(msg.wParam);
 }
 
-void Application::Terminate() { PostQuitMessage(0); }
+void Application::Terminate() {
+    PostQuitMessage(0);
+}
 
 bool RouteDialogChar(const MSG& msg) {
     if (msg.message != WM_SYSCHAR || !msg.hwnd) return false;
     // Alt and a key in the window itself reach its menu through WM_SYSCOMMAND already.
     if ((GetWindowLongPtrW(msg.hwnd, GWL_STYLE) & WS_CHILD) == 0) return false;
     HWND root = GetAncestor(msg.hwnd, GA_ROOT);
-    return root && root != msg.hwnd && SendMessageW(root, kDialogCharMessage, msg.wParam, msg.lParam) != 0;
+    return root && root != msg.hwnd &&
+           SendMessageW(root, kDialogCharMessage, msg.wParam, msg.lParam) != 0;
 }
 
 void MenuChanged(HWND hwnd) {

@@ -9,7 +9,7 @@ namespace tk {
 class Prompts;
 
 class Application {
-public:
+  public:
     static Application& Instance();
 
     void Initialize(); // common controls, once
@@ -29,7 +29,7 @@ public:
     int Run();
     void Terminate();
 
-private:
+  private:
     Application() = default;
     std::wstring title_;
     Prompts* prompts_ = nullptr;

@@ -36,14 +36,18 @@ void CheckListBox::Create(HWND parent, int x, int y, int w, int h, int itemHeigh
     DragAcceptFiles(Hwnd(), TRUE);
 }
 
-int CheckListBox::Count() const { return static_cast<int>(SendMessageW(Hwnd(), LB_GETCOUNT, 0, 0)); }
+int CheckListBox::Count() const {
+    return static_cast<int>(SendMessageW(Hwnd(), LB_GETCOUNT, 0, 0));
+}
 
 int CheckListBox::Selected() const {
     LRESULT i = SendMessageW(Hwnd(), LB_GETCURSEL, 0, 0);
     return i == LB_ERR ? -1 : static_cast<int>(i);
 }
 
-void CheckListBox::Select(int index) { SendMessageW(Hwnd(), LB_SETCURSEL, index, 0); }
+void CheckListBox::Select(int index) {
+    SendMessageW(Hwnd(), LB_SETCURSEL, index, 0);
+}
 
 std::wstring CheckListBox::Text(int index) const {
     LRESULT n = SendMessageW(Hwnd(), LB_GETTEXTLEN, index, 0);
@@ -58,21 +62,28 @@ bool CheckListBox::IsChecked(int index) const {
     return data != LB_ERR && data != 0;
 }
 
-void CheckListBox::BeginUpdate() { SendMessageW(Hwnd(), WM_SETREDRAW, FALSE, 0); }
+void CheckListBox::BeginUpdate() {
+    SendMessageW(Hwnd(), WM_SETREDRAW, FALSE, 0);
+}
 
 void CheckListBox::EndUpdate() {
     SendMessageW(Hwnd(), WM_SETREDRAW, TRUE, 0);
     InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
-void CheckListBox::Clear() { SendMessageW(Hwnd(), LB_RESETCONTENT, 0, 0); }
+void CheckListBox::Clear() {
+    SendMessageW(Hwnd(), LB_RESETCONTENT, 0, 0);
+}
 
 void CheckListBox::Insert(int index, const std::wstring& text, bool checked) {
-    LRESULT at = SendMessageW(Hwnd(), LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text.c_str()));
+    LRESULT at =
+        SendMessageW(Hwnd(), LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text.c_str()));
     if (at >= 0) SendMessageW(Hwnd(), LB_SETITEMDATA, at, checked ? 1 : 0);
 }
 
-void CheckListBox::Remove(int index) { SendMessageW(Hwnd(), LB_DELETESTRING, index, 0); }
+void CheckListBox::Remove(int index) {
+    SendMessageW(Hwnd(), LB_DELETESTRING, index, 0);
+}
 
 void CheckListBox::SetText(int index, const std::wstring& text) {
     bool checked = IsChecked(index);
@@ -97,8 +108,10 @@ void CheckListBox::SetTextColour(COLORREF colour) {
 }
 
 bool CheckListBox::OnCommand(WORD code, WORD /*id*/) {
-    if (code == LBN_SELCHANGE && onSelect) onSelect();
-    else if (code == LBN_DBLCLK && onDblClick) onDblClick();
+    if (code == LBN_SELCHANGE && onSelect)
+        onSelect();
+    else if (code == LBN_DBLCLK && onDblClick)
+        onDblClick();
     return true;
 }
 

@@ -15,9 +15,9 @@
 namespace tk {
 
 class CheckListBox : public Control {
-public:
-    std::function<void()> onSelect;            // selection changed by the user
-    std::function<void(int)> onToggleRequest;  // user toggled the check of item i
+  public:
+    std::function<void()> onSelect;           // selection changed by the user
+    std::function<void(int)> onToggleRequest; // user toggled the check of item i
     std::function<void()> onDblClick;
     std::function<void(WPARAM)> onKeyDown;
     std::function<void(WPARAM)> onKeyUp;
@@ -32,7 +32,7 @@ public:
     void Create(HWND parent, int x, int y, int w, int h, int itemHeight);
 
     int Count() const;
-    int Selected() const; // -1 for none
+    int Selected() const;   // -1 for none
     void Select(int index); // -1 selects nothing
     std::wstring Text(int index) const;
     bool IsChecked(int index) const;
@@ -53,7 +53,7 @@ public:
     bool OnCommand(WORD code, WORD id) override;
     bool OnDrawItem(DRAWITEMSTRUCT* dis) override;
 
-private:
+  private:
     static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp);
     LRESULT DefaultProc(UINT msg, WPARAM wp, LPARAM lp);

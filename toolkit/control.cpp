@@ -32,8 +32,8 @@ void Control::Register(HWND hwnd) {
     SetPropW(hwnd, kControlProperty, this);
 }
 
-HWND Control::CreateChild(const wchar_t* className, const wchar_t* text, DWORD style,
-                          DWORD exStyle, HWND parent, int x, int y, int w, int h, int id) {
+HWND Control::CreateChild(const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle,
+                          HWND parent, int x, int y, int w, int h, int id) {
     Register(CreateWindowExW(exStyle, className, text, style | WS_CHILD | WS_VISIBLE, x, y, w, h,
                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                              GetModuleHandleW(nullptr), nullptr));
@@ -51,15 +51,20 @@ RECT Control::Bounds() const {
     return r;
 }
 
-void Control::SetFont(HFONT font) { SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE); }
+void Control::SetFont(HFONT font) {
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
 
-void Control::SetVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
+void Control::SetVisible(bool visible) {
+    ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
+}
 
 bool Control::Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
     *result = 0;
     switch (msg) {
     case WM_COMMAND:
-        if (Control* c = FromHwnd(reinterpret_cast<HWND>(lp))) return c->OnCommand(HIWORD(wp), LOWORD(wp));
+        if (Control* c = FromHwnd(reinterpret_cast<HWND>(lp)))
+            return c->OnCommand(HIWORD(wp), LOWORD(wp));
         return false;
     case WM_NOTIFY: {
         auto* hdr = reinterpret_cast<NMHDR*>(lp);

@@ -10,7 +10,7 @@
 namespace tk {
 
 class Control {
-public:
+  public:
     static constexpr const wchar_t* kControlProperty = L"ControlOfs";
 
     Control() = default;
@@ -35,13 +35,13 @@ public:
     // parent window received to the control they concern.
     static bool Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result);
 
-protected:
+  protected:
     // Takes a window made elsewhere (by a Window subclass) as this control's.
     void Adopt(HWND hwnd) { Register(hwnd); }
     HWND CreateChild(const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle,
                      HWND parent, int x, int y, int w, int h, int id = 0);
 
-private:
+  private:
     void Register(HWND hwnd);
     HWND hwnd_ = nullptr;
 };

@@ -70,7 +70,8 @@ bool SystemPrompts::PickFont(HWND owner, LOGFONTW& font, COLORREF& colour) {
     return true;
 }
 
-std::wstring SystemPrompts::BrowseForFolder(const std::wstring& title, const std::wstring& initialFolder) {
+std::wstring SystemPrompts::BrowseForFolder(const std::wstring& title,
+                                            const std::wstring& initialFolder) {
     wchar_t displayName[MAX_PATH] = {};
     BROWSEINFOW bi{};
     bi.hwndOwner = nullptr;

@@ -15,7 +15,7 @@ struct FileDialogRequest {
 };
 
 class Prompts {
-public:
+  public:
     virtual ~Prompts() = default;
     // MessageBoxW semantics: returns IDOK, IDCANCEL, ...
     virtual int Message(HWND owner, const std::wstring& text, const std::wstring& caption,
@@ -24,20 +24,22 @@ public:
     virtual std::optional<std::wstring> SaveFileName(HWND owner, const FileDialogRequest& r) = 0;
     // The folder picker: the chosen folder's path, or empty on cancel or for
     // a choice without a file-system path. It opens on `initialFolder`.
-    virtual std::wstring BrowseForFolder(const std::wstring& title, const std::wstring& initialFolder) = 0;
+    virtual std::wstring BrowseForFolder(const std::wstring& title,
+                                         const std::wstring& initialFolder) = 0;
     // The font dialog with its effects section, preset from `font` and
     // `colour`; on OK both hold the choice.
     virtual bool PickFont(HWND owner, LOGFONTW& font, COLORREF& colour) = 0;
 };
 
 class SystemPrompts : public Prompts {
-public:
+  public:
     static SystemPrompts& Instance();
     int Message(HWND owner, const std::wstring& text, const std::wstring& caption,
                 UINT type) override;
     std::optional<std::wstring> OpenFileName(HWND owner, const FileDialogRequest& r) override;
     std::optional<std::wstring> SaveFileName(HWND owner, const FileDialogRequest& r) override;
-    std::wstring BrowseForFolder(const std::wstring& title, const std::wstring& initialFolder) override;
+    std::wstring BrowseForFolder(const std::wstring& title,
+                                 const std::wstring& initialFolder) override;
     bool PickFont(HWND owner, LOGFONTW& font, COLORREF& colour) override;
 };
 

@@ -11,8 +11,8 @@ constexpr int kFirstId = 100;
 void ToolBar::Create(HWND parent, HIMAGELIST images, int buttonW, int buttonH, int gap,
                      std::vector<ToolButtonSpec> buttons) {
     buttons_ = std::move(buttons);
-    CreateChild(TOOLBARCLASSNAMEW, L"",
-                TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_TOP | CCS_NODIVIDER, 0, parent, 0, 0, 0, 0);
+    CreateChild(TOOLBARCLASSNAMEW, L"", TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_TOP | CCS_NODIVIDER,
+                0, parent, 0, 0, 0, 0);
     HWND tb = Hwnd();
     SendMessageW(tb, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     SendMessageW(tb, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
@@ -41,7 +41,8 @@ bool ToolBar::OnNotify(NMHDR* hdr, LRESULT* /*result*/) {
     if (hdr->code == TTN_GETDISPINFOW) {
         auto* info = reinterpret_cast<NMTTDISPINFOW*>(hdr);
         size_t index = hdr->idFrom - kFirstId;
-        if (index < buttons_.size()) info->lpszText = const_cast<wchar_t*>(buttons_[index].hint.c_str());
+        if (index < buttons_.size())
+            info->lpszText = const_cast<wchar_t*>(buttons_[index].hint.c_str());
         return true;
     }
     return false;
@@ -60,6 +61,8 @@ bool ToolBar::RunCommand(int id) {
     return true;
 }
 
-bool ToolBar::Click(const char* name) { return RunCommand(CommandOf(name)); }
+bool ToolBar::Click(const char* name) {
+    return RunCommand(CommandOf(name));
+}
 
 } // namespace tk

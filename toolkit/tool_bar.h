@@ -19,7 +19,7 @@ struct ToolButtonSpec {
 };
 
 class ToolBar : public Control {
-public:
+  public:
     // Buttons are `buttonW` x `buttonH`, with a `gap`-pixel separator between two.
     void Create(HWND parent, HIMAGELIST images, int buttonW, int buttonH, int gap,
                 std::vector<ToolButtonSpec> buttons);
@@ -31,7 +31,7 @@ public:
     int CommandOf(const char* name) const;
     bool RunCommand(int id);
 
-private:
+  private:
     std::vector<ToolButtonSpec> buttons_;
 };
 

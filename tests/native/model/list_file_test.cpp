@@ -15,12 +15,13 @@ TEST(ListFile, ReadsLineEndsAsSpecified) {
         std::vector<std::string> lines;
     } cases[] = {
         {"", {}},
-        {"C:\\\r\nD:\\" GBK_ZILIAO "\\" GBK_ZHAOPIAN "\r\n\r\n", {"C:\\", "D:\\" GBK_ZILIAO "\\" GBK_ZHAOPIAN, ""}},
-        {"a\nb\n", {"a", "b"}},         // LF alone
-        {"a\nb", {"a", "b"}},           // no final line end
-        {"a\rb\r\n", {"ab"}},           // a lone CR is dropped, not a line end
-        {"\n\n", {"", ""}},             // empty entries are kept
-        {" x \t\r\n", {" x \t"}},       // nothing trimmed
+        {"C:\\\r\nD:\\" GBK_ZILIAO "\\" GBK_ZHAOPIAN "\r\n\r\n",
+         {"C:\\", "D:\\" GBK_ZILIAO "\\" GBK_ZHAOPIAN, ""}},
+        {"a\nb\n", {"a", "b"}},                 // LF alone
+        {"a\nb", {"a", "b"}},                   // no final line end
+        {"a\rb\r\n", {"ab"}},                   // a lone CR is dropped, not a line end
+        {"\n\n", {"", ""}},                     // empty entries are kept
+        {" x \t\r\n", {" x \t"}},               // nothing trimmed
         {"\xEF\xBB\xBFx\n", {"\xEF\xBB\xBFx"}}, // a byte-order mark is just bytes
     };
     for (const auto& c : cases) {
@@ -33,7 +34,8 @@ TEST(ListFile, ReadsLineEndsAsSpecified) {
 TEST(ListFile, KeepsAtMostTheLineLimit) {
     auto lines = [](int n) {
         std::string s;
-        for (int i = 0; i < n; ++i) s += std::to_string(i) + "\r\n";
+        for (int i = 0; i < n; ++i)
+            s += std::to_string(i) + "\r\n";
         return s;
     };
     auto whole = ParseListFile(lines(3001), 3001);
@@ -60,15 +62,16 @@ TEST(MirrorCaption, TakesTheLastPathElement) {
         const char* caption;
     } cases[] = {
         {"D:\\" GBK_ZILIAO "\\" GBK_ZHAOPIAN, GBK_ZHAOPIAN},
-        {"C:\\", "C:\\"},                      // empty element: whole text
-        {GBK_WODEDIANNAO, GBK_WODEDIANNAO},    // no separator: whole text
+        {"C:\\", "C:\\"},                   // empty element: whole text
+        {GBK_WODEDIANNAO, GBK_WODEDIANNAO}, // no separator: whole text
         {"", ""},
-        {"C:abc", "abc"},                      // a colon separates too
-        {"D:\\a\\" GBK_BACKSLASH_TRAIL, GBK_BACKSLASH_TRAIL},      // trail byte 0x5C is no separator
+        {"C:abc", "abc"},                                     // a colon separates too
+        {"D:\\a\\" GBK_BACKSLASH_TRAIL, GBK_BACKSLASH_TRAIL}, // trail byte 0x5C is no separator
         {"D:\\" GBK_BACKSLASH_TRAIL "x", GBK_BACKSLASH_TRAIL "x"},
         {"\\\\server\\share", "share"},
     };
-    for (const auto& c : cases) EXPECT_EQ(MirrorCaption(c.text), c.caption) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(MirrorCaption(c.text), c.caption) << c.text;
 }
 
 TEST(CutGbk, NeverSplitsACharacter) {
@@ -81,7 +84,9 @@ TEST(CutGbk, NeverSplitsACharacter) {
 
 struct RecordingObserver : FolderListObserver {
     std::vector<std::string> events;
-    void OnListReset(MirrorCaptions c) override { events.push_back("reset" + std::to_string(int(c))); }
+    void OnListReset(MirrorCaptions c) override {
+        events.push_back("reset" + std::to_string(int(c)));
+    }
     void OnEntryInserted(size_t i) override { events.push_back("ins" + std::to_string(i)); }
     void OnEntryRemoved(size_t i) override { events.push_back("rm" + std::to_string(i)); }
     void OnEntryTextChanged(size_t i) override { events.push_back("txt" + std::to_string(i)); }
@@ -100,7 +105,8 @@ TEST(FolderList, NotifiesEveryChangeOnce) {
     list.Remove(1);
     list.Remove(7); // out of range: ignored
     list.Clear();
-    EXPECT_EQ(obs.events, (std::vector<std::string>{"reset0", "ins2", "chk1", "txt0", "rm1", "reset0"}));
+    EXPECT_EQ(obs.events,
+              (std::vector<std::string>{"reset0", "ins2", "chk1", "txt0", "rm1", "reset0"}));
 }
 
 TEST(FolderList, NewEntriesAreUnchecked) {
@@ -109,7 +115,8 @@ TEST(FolderList, NewEntriesAreUnchecked) {
     list.SetChecked(0, true);
     list.Assign({"a", "b"});
     list.Append("c");
-    for (const auto& e : list.Entries()) EXPECT_FALSE(e.checked);
+    for (const auto& e : list.Entries())
+        EXPECT_FALSE(e.checked);
 }
 
 TEST(MainLayout, FirstPassWithDesignValues) {

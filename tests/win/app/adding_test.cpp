@@ -82,7 +82,8 @@ TEST_F(Adding, SpecialFoldersAddTheirNames) {
 }
 
 TEST_F(Adding, SpecialFolderPathsComeFromTheShell) {
-    const int ids[] = {CSIDL_PERSONAL, CSIDL_FAVORITES, CSIDL_STARTMENU, CSIDL_COMMON_STARTMENU, CSIDL_SENDTO};
+    const int ids[] = {CSIDL_PERSONAL, CSIDL_FAVORITES, CSIDL_STARTMENU, CSIDL_COMMON_STARTMENU,
+                       CSIDL_SENDTO};
     for (size_t i = 0; i < 5; ++i) {
         wchar_t path[MAX_PATH] = {};
         SHGetFolderPathW(nullptr, ids[i], nullptr, SHGFP_TYPE_CURRENT, path);
@@ -98,13 +99,15 @@ TEST_F(Adding, SpecialFolderPathsComeFromTheShell) {
 
 HGLOBAL MakeDrop(const Strings& paths) {
     std::wstring list;
-    for (const auto& p : paths) list += p + L'\0';
+    for (const auto& p : paths)
+        list += p + L'\0';
     list += L'\0';
     HGLOBAL mem = GlobalAlloc(GHND, sizeof(DROPFILES) + list.size() * sizeof(wchar_t));
     auto* df = static_cast<DROPFILES*>(GlobalLock(mem));
     df->pFiles = sizeof(DROPFILES);
     df->fWide = TRUE;
-    memcpy(reinterpret_cast<char*>(df) + sizeof(DROPFILES), list.data(), list.size() * sizeof(wchar_t));
+    memcpy(reinterpret_cast<char*>(df) + sizeof(DROPFILES), list.data(),
+           list.size() * sizeof(wchar_t));
     GlobalUnlock(mem);
     return mem;
 }
@@ -113,7 +116,8 @@ TEST_F(Adding, FoldersDroppedFromExplorerAreAddedInOrder) {
     std::wstring a = f.folder.Path() + L"\\保存";
     std::wstring b = f.folder.Path() + L"\\音效";
     std::wstring file = f.folder.Path() + L"\\音效\\保存.wav";
-    SendMessageW(f.form->CheckListBox1.Hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({b, file, a})), 0);
+    SendMessageW(f.form->CheckListBox1.Hwnd(), WM_DROPFILES,
+                 reinterpret_cast<WPARAM>(MakeDrop({b, file, a})), 0);
     EXPECT_EQ(f.ListTexts(), (Strings{b, a}));
     EXPECT_EQ(f.MirrorCaptions(), (Strings{L"音效", L"保存"}));
 }

@@ -43,7 +43,10 @@ HWND FindMainWindow(DWORD pid) {
 
 HWND FindChildOfClass(HWND parent, const wchar_t* cls) {
     HWND found = nullptr;
-    struct Ctx { const wchar_t* cls; HWND* found; } ctx{cls, &found};
+    struct Ctx {
+        const wchar_t* cls;
+        HWND* found;
+    } ctx{cls, &found};
     EnumChildWindows(
         parent,
         [](HWND w, LPARAM lp) -> BOOL {
@@ -63,7 +66,8 @@ HWND FindChildOfClass(HWND parent, const wchar_t* cls) {
 // Waits for a top-level window of `cls` that did not exist before.
 HWND WaitForNewWindow(const wchar_t* cls, const std::vector<HWND>& before, int milliseconds) {
     for (int waited = 0; waited < milliseconds; waited += 100) {
-        for (HWND w = FindWindowExW(nullptr, nullptr, cls, nullptr); w; w = FindWindowExW(nullptr, w, cls, nullptr))
+        for (HWND w = FindWindowExW(nullptr, nullptr, cls, nullptr); w;
+             w = FindWindowExW(nullptr, w, cls, nullptr))
             if (std::find(before.begin(), before.end(), w) == before.end()) return w;
         Sleep(100);
     }
@@ -72,7 +76,8 @@ HWND WaitForNewWindow(const wchar_t* cls, const std::vector<HWND>& before, int m
 
 std::vector<HWND> WindowsOfClass(const wchar_t* cls) {
     std::vector<HWND> all;
-    for (HWND w = FindWindowExW(nullptr, nullptr, cls, nullptr); w; w = FindWindowExW(nullptr, w, cls, nullptr))
+    for (HWND w = FindWindowExW(nullptr, nullptr, cls, nullptr); w;
+         w = FindWindowExW(nullptr, w, cls, nullptr))
         all.push_back(w);
     return all;
 }
@@ -84,7 +89,8 @@ struct RunningProgram {
     bool Start(const std::wstring& folder, int expectedEntries) {
         std::wstring command = L"\"" + folder + L"\\QuickFolder.exe\"";
         STARTUPINFOW si{sizeof(si)};
-        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi))
+        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            folder.c_str(), &si, &pi))
             return false;
         for (int i = 0; i < 300 && !main; ++i) {
             Sleep(50);
@@ -100,7 +106,8 @@ struct RunningProgram {
     DWORD Close() {
         PostMessageW(main, WM_CLOSE, 0, 0);
         DWORD code = 1;
-        if (WaitForSingleObject(pi.hProcess, 20000) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
+        if (WaitForSingleObject(pi.hProcess, 20000) == WAIT_OBJECT_0)
+            GetExitCodeProcess(pi.hProcess, &code);
         Release();
         return code;
     }
@@ -109,7 +116,7 @@ struct RunningProgram {
         Release();
     }
 
-private:
+  private:
     void Release() {
         if (pi.hThread) CloseHandle(pi.hThread);
         if (pi.hProcess) CloseHandle(pi.hProcess);
@@ -119,7 +126,8 @@ private:
 
 // The program beside an XP sample list; returns the sample's path.
 std::wstring PrepareProgramFolder(const ScratchFolder& app, const std::string& sample) {
-    CopyFileW((DistFolder() + L"\\QuickFolder.exe").c_str(), (app.Path() + L"\\QuickFolder.exe").c_str(), FALSE);
+    CopyFileW((DistFolder() + L"\\QuickFolder.exe").c_str(),
+              (app.Path() + L"\\QuickFolder.exe").c_str(), FALSE);
     app.MakeFolder(L"样例文件夹");
     return app.Write(L"样例文件夹\\winxp.txt", sample);
 }
@@ -142,7 +150,8 @@ TEST(EndToEnd, DoubleClickStartsExplorerOnTheFolder) {
     ASSERT_NE(explorer, nullptr);
     // Wine's Explorer takes "/n,PATH" as one unknown switch and shows the
     // desktop; Windows' Explorer opens PATH. Either way it was started.
-    for (int i = 0; i < 50 && !IsIconic(program.main); ++i) Sleep(100);
+    for (int i = 0; i < 50 && !IsIconic(program.main); ++i)
+        Sleep(100);
     EXPECT_TRUE(IsIconic(program.main)); // minimised after opening
     PostMessageW(explorer, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.Close(), 0u);
@@ -151,7 +160,8 @@ TEST(EndToEnd, DoubleClickStartsExplorerOnTheFolder) {
 TEST(EndToEnd, StartReadTheListFromOutsideCloseAndSave) {
     ScratchFolder app;
     // LF line ends and a double-byte entry: the program writes them back with CR LF.
-    std::wstring sample = PrepareProgramFolder(app, "C:\\\nC:\\windows\n\xCE\xD2\xB5\xC4\xCE\xC4\xB5\xB5\n");
+    std::wstring sample =
+        PrepareProgramFolder(app, "C:\\\nC:\\windows\n\xCE\xD2\xB5\xC4\xCE\xC4\xB5\xB5\n");
     RunningProgram program;
     ASSERT_TRUE(program.Start(app.Path(), 3));
     const wchar_t* expected[] = {L"C:\\", L"C:\\windows", L"我的文档"};
@@ -166,7 +176,8 @@ TEST(EndToEnd, StartReadTheListFromOutsideCloseAndSave) {
 }
 
 HWND FindWindowOfProcess(DWORD pid, const wchar_t* cls) {
-    for (HWND w = FindWindowExW(nullptr, nullptr, cls, nullptr); w; w = FindWindowExW(nullptr, w, cls, nullptr)) {
+    for (HWND w = FindWindowExW(nullptr, nullptr, cls, nullptr); w;
+         w = FindWindowExW(nullptr, w, cls, nullptr)) {
         DWORD owner = 0;
         GetWindowThreadProcessId(w, &owner);
         if (owner == pid) return w;
@@ -174,8 +185,7 @@ HWND FindWindowOfProcess(DWORD pid, const wchar_t* cls) {
     return nullptr;
 }
 
-template <typename Condition>
-bool WaitFor(Condition condition, int milliseconds = 10000) {
+template <typename Condition> bool WaitFor(Condition condition, int milliseconds = 10000) {
     for (int waited = 0; waited < milliseconds; waited += 50) {
         if (condition()) return true;
         Sleep(50);
@@ -188,7 +198,8 @@ TEST(EndToEnd, HidesInTheTrayComesBackOnAClickAndExitsThroughTheTrayMenu) {
     std::wstring sample = PrepareProgramFolder(app, "C:\\\r\nC:\\windows\r\n");
     RunningProgram program;
     ASSERT_TRUE(program.Start(app.Path(), 2));
-    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(program.main); })) << "hidden in the notification area";
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(program.main); }))
+        << "hidden in the notification area";
     HWND tray = FindWindowOfProcess(program.pi.dwProcessId, L"TCnTrayIconWindow");
     ASSERT_NE(tray, nullptr);
     UINT callback = RegisterWindowMessageW(L"CnTrayIcon");
@@ -204,8 +215,8 @@ TEST(EndToEnd, HidesInTheTrayComesBackOnAClickAndExitsThroughTheTrayMenu) {
     std::wstring command = L"\"" + app.Path() + L"\\QuickFolder.exe\"";
     STARTUPINFOW si{sizeof(si)};
     PROCESS_INFORMATION second{};
-    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, app.Path().c_str(), &si,
-                               &second));
+    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               app.Path().c_str(), &si, &second));
     EXPECT_EQ(WaitForSingleObject(second.hProcess, 15000), WAIT_OBJECT_0);
     CloseHandle(second.hThread);
     CloseHandle(second.hProcess);

@@ -12,7 +12,8 @@
 
 namespace qf::test {
 
-int ScriptedPrompts::Message(HWND, const std::wstring& text, const std::wstring& caption, UINT type) {
+int ScriptedPrompts::Message(HWND, const std::wstring& text, const std::wstring& caption,
+                             UINT type) {
     messages.push_back({text, caption, type});
     if (messageAnswers.empty()) return IDOK;
     int answer = messageAnswers.front();
@@ -35,7 +36,8 @@ std::optional<std::wstring> ScriptedPrompts::SaveFileName(HWND, const tk::FileDi
     return NextFile(r);
 }
 
-std::wstring ScriptedPrompts::BrowseForFolder(const std::wstring& title, const std::wstring& initial) {
+std::wstring ScriptedPrompts::BrowseForFolder(const std::wstring& title,
+                                              const std::wstring& initial) {
     folderRequests.emplace_back(title, initial);
     if (folderAnswers.empty()) return {};
     std::wstring answer = folderAnswers.front();
@@ -57,7 +59,9 @@ bool RecordingShell::Execute(HWND, const std::wstring& verb, const std::wstring&
     return true;
 }
 
-std::string ReadBytes(const std::wstring& path) { return tk::ReadFileBytes(path); }
+std::string ReadBytes(const std::wstring& path) {
+    return tk::ReadFileBytes(path);
+}
 
 FormFixture::FormFixture(bool withSamples) {
     folder.MakeFolder(L"样例文件夹");
@@ -65,7 +69,8 @@ FormFixture::FormFixture(bool withSamples) {
     folder.MakeFolder(L"保存");
     folder.Write(L"音效\\保存.wav", "RIFF");
     if (withSamples) {
-        folder.Write(L"样例文件夹\\winxp.txt", "C:\\\r\nC:\\windows\r\n\xCE\xD2\xB5\xC4\xB5\xE7\xC4\xD4\r\n");
+        folder.Write(L"样例文件夹\\winxp.txt",
+                     "C:\\\r\nC:\\windows\r\n\xCE\xD2\xB5\xC4\xB5\xE7\xC4\xD4\r\n");
         folder.Write(L"样例文件夹\\vista.txt", "C:\\Users\r\n");
         folder.Write(L"样例文件夹\\win7.txt", "C:\\ProgramData\r\nC:\\Users\r\n");
     }
@@ -105,20 +110,23 @@ void FormFixture::Start() {
 std::vector<std::wstring> FormFixture::MirrorCaptions() const {
     std::vector<std::wstring> captions;
     int n = GetMenuItemCount(Tray());
-    for (int i = form->State().firstMirrorIndex; i < n; ++i) captions.push_back(tk::MenuCaptionAt(Tray(), i));
+    for (int i = form->State().firstMirrorIndex; i < n; ++i)
+        captions.push_back(tk::MenuCaptionAt(Tray(), i));
     return captions;
 }
 
 std::vector<std::wstring> FormFixture::ListTexts() const {
     std::vector<std::wstring> texts;
-    for (int i = 0; i < form->CheckListBox1.Count(); ++i) texts.push_back(form->CheckListBox1.Text(i));
+    for (int i = 0; i < form->CheckListBox1.Count(); ++i)
+        texts.push_back(form->CheckListBox1.Text(i));
     return texts;
 }
 
 std::vector<int> FormFixture::Checks() const {
     std::vector<int> checks;
     for (int i = 0; i < form->CheckListBox1.Count(); ++i)
-        checks.push_back(static_cast<int>(SendMessageW(form->CheckListBox1.Hwnd(), LB_GETITEMDATA, i, 0)));
+        checks.push_back(
+            static_cast<int>(SendMessageW(form->CheckListBox1.Hwnd(), LB_GETITEMDATA, i, 0)));
     return checks;
 }
 
@@ -156,11 +164,11 @@ void FormFixture::SetList(const std::string& gbkLines) {
 
 // COM for the test thread, as the program has it for its user-interface thread.
 class ComEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override { com_ = std::make_unique<ComApartment>(); }
     void TearDown() override { com_.reset(); }
 
-private:
+  private:
     std::unique_ptr<ComApartment> com_;
 };
 const auto* const kComEnvironment = ::testing::AddGlobalTestEnvironment(new ComEnvironment);

@@ -18,12 +18,12 @@ struct ShownMessage {
 };
 
 class ScriptedPrompts : public tk::Prompts {
-public:
+  public:
     std::vector<ShownMessage> messages;
-    std::deque<int> messageAnswers;                     // default IDOK
+    std::deque<int> messageAnswers;                      // default IDOK
     std::deque<std::optional<std::wstring>> fileAnswers; // default: cancel
     std::vector<tk::FileDialogRequest> fileRequests;
-    std::deque<std::wstring> folderAnswers; // default: cancel (empty)
+    std::deque<std::wstring> folderAnswers;                            // default: cancel (empty)
     std::vector<std::pair<std::wstring, std::wstring>> folderRequests; // title, initial folder
 
     int Message(HWND, const std::wstring& text, const std::wstring& caption, UINT type) override;
@@ -35,7 +35,7 @@ public:
     std::vector<std::pair<LOGFONTW, COLORREF>> fontRequests;
     bool PickFont(HWND, LOGFONTW& font, COLORREF& colour) override;
 
-private:
+  private:
     std::optional<std::wstring> NextFile(const tk::FileDialogRequest& r);
 };
 
@@ -45,14 +45,14 @@ struct ShellCall {
 };
 
 class RecordingShell : public ShellLauncher {
-public:
+  public:
     std::vector<ShellCall> calls;
-    bool Execute(HWND, const std::wstring& verb, const std::wstring& file, const std::wstring& parameters,
-                 const std::wstring& folder, int show) override;
+    bool Execute(HWND, const std::wstring& verb, const std::wstring& file,
+                 const std::wstring& parameters, const std::wstring& folder, int show) override;
 };
 
 class RecordingSound : public tk::SoundPlayer {
-public:
+  public:
     std::vector<std::wstring> played;
     void PlayAsync(const std::wstring& path) override { played.push_back(path); }
 };
@@ -80,7 +80,7 @@ struct FormFixture {
     // Mouse actions on list item `index` at `x` pixels from its left edge.
     LPARAM ItemPoint(int index, int x = 80) const;
     void Click(int index, int x = 80);
-    void Drag(int from, int to); // to = -1 drops below the last item
+    void Drag(int from, int to);               // to = -1 drops below the last item
     void SetList(const std::string& gbkLines); // loads these lines as a list file
 };
 

@@ -49,10 +49,13 @@ TEST(MainWindowStart, MenusAreCompleteAndInOrder) {
     f.Start();
     HMENU bar = f.form->MainMenu1();
     Strings top;
-    for (int i = 0; i < GetMenuItemCount(bar); ++i) top.push_back(tk::MenuCaptionAt(bar, i));
-    EXPECT_EQ(top, (Strings{L"  文件  ", L"编辑  ", L"设置  ", L"其他  ", L"系统操作  ", L"帮助  ", L"友情链接"}));
-    for (const char* name : {"menuopen", "menusave", "menulincun", "mu_quanze", "N42", "w1", "N22", "menutop",
-                             "xiansituopan", "cakanqidong", "N87", "xisikuozanmin", "readme", "N96", "my1"})
+    for (int i = 0; i < GetMenuItemCount(bar); ++i)
+        top.push_back(tk::MenuCaptionAt(bar, i));
+    EXPECT_EQ(top, (Strings{L"  文件  ", L"编辑  ", L"设置  ", L"其他  ", L"系统操作  ", L"帮助  ",
+                            L"友情链接"}));
+    for (const char* name :
+         {"menuopen", "menusave", "menulincun", "mu_quanze", "N42", "w1", "N22", "menutop",
+          "xiansituopan", "cakanqidong", "N87", "xisikuozanmin", "readme", "N96", "my1"})
         EXPECT_NE(f.form->MenuId(name), 0u) << name;
     EXPECT_TRUE(tk::IsMenuChecked(bar, f.form->MenuId("xiansituopan")));
     EXPECT_FALSE(tk::IsMenuChecked(bar, f.form->MenuId("menutop")));
@@ -63,8 +66,16 @@ TEST(MainWindowLayout, ListAndSidePanelFollowTheWindow) {
     FormFixture f;
     f.Start();
     HWND w = f.form->Hwnd();
-    auto height = [](HWND h) { RECT r; GetWindowRect(h, &r); return static_cast<int>(r.bottom - r.top); };
-    auto left = [](HWND h) { RECT r; GetWindowRect(h, &r); return static_cast<int>(r.left); };
+    auto height = [](HWND h) {
+        RECT r;
+        GetWindowRect(h, &r);
+        return static_cast<int>(r.bottom - r.top);
+    };
+    auto left = [](HWND h) {
+        RECT r;
+        GetWindowRect(h, &r);
+        return static_cast<int>(r.left);
+    };
     HWND panel1 = GetParent(f.form->CheckListBox1.Hwnd());
     HWND panel4 = GetParent(f.form->BitBtn1.Hwnd());
     HWND panel2 = GetParent(GetParent(f.form->Button2.Hwnd()));

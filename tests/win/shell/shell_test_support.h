@@ -47,7 +47,6 @@ class RecordingShell : public ShellLauncher {
 
 std::wstring CurrentFolder();
 
-
 // A top-level window of a class of the test's choosing that logs what it receives.
 class TestWindow {
   public:
@@ -67,7 +66,5 @@ class TestWindow {
     static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
     HWND hwnd_ = nullptr;
 };
-
-
 
 } // namespace qf::test
