@@ -172,7 +172,8 @@ class TForm1 : public tk::Window, public skin::ISkinForm {
     void CreateComponents();
     void BuildMenus();
     void ApplyLayout(const MainLayout& layout);
-    MainLayout CurrentLayout() const;
+    void LayoutFor(int width, int height); // outer size
+    void KeepMinimumSize(MINMAXINFO& info) const;
     void ShowInfo(const std::wstring& text);
     void ComputePaths();
     void ClearHintAndMemo();

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 namespace qf::test {
 namespace {
 
@@ -100,6 +103,65 @@ TEST(MainWindowLayout, ListAndSidePanelFollowTheWindow) {
     MapWindowPoints(HWND_DESKTOP, w, reinterpret_cast<POINT*>(&p4), 2);
     EXPECT_EQ(p4.left, newWidth - 32 - 45 - 5);
     EXPECT_EQ(f.form->Memo1.Bounds().right - f.form->Memo1.Bounds().left - memoBefore, moved);
+}
+
+using Bounds = std::vector<std::array<LONG, 4>>;
+
+// Where the parts of the window stand, each in its parent.
+Bounds PartsOf(const TForm1& form) {
+    Bounds parts;
+    HWND panel3 = GetParent(form.Button2.Hwnd());
+    for (HWND part :
+         {GetParent(form.CheckListBox1.Hwnd()), form.CheckListBox1.Hwnd(), GetParent(panel3),
+          form.Memo1.Hwnd(), panel3, form.Button2.Hwnd(), GetParent(form.BitBtn1.Hwnd())}) {
+        RECT r;
+        GetWindowRect(part, &r);
+        MapWindowPoints(HWND_DESKTOP, GetParent(part), reinterpret_cast<POINT*>(&r), 2);
+        parts.push_back({r.left, r.top, r.right, r.bottom});
+    }
+    return parts;
+}
+
+int WidthOf(HWND hwnd) {
+    RECT r;
+    GetClientRect(hwnd, &r);
+    return r.right;
+}
+
+int WidthOf(const tk::Control& control) {
+    RECT r = control.Bounds();
+    return r.right - r.left;
+}
+
+TEST(MainWindowLayout, AWindowMadeTooSmallAndLargeAgainLooksAsBefore) {
+    FormFixture f;
+    f.Start();
+    HWND w = f.form->Hwnd();
+    auto resize = [&](int width, int height) {
+        SetWindowPos(w, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        PumpMessages();
+    };
+    resize(800, 600);
+    const Bounds large = PartsOf(*f.form);
+    EXPECT_EQ(WidthOf(f.form->Memo1), 800 - 233) << "the memo takes the extra width";
+
+    resize(100, 80); // the window keeps a usable size
+    RECT small;
+    GetWindowRect(w, &small);
+    EXPECT_GE(small.right - small.left, 353);
+    EXPECT_GE(small.bottom - small.top, 277);
+    HWND bar = f.form->ToolBar1.Hwnd();
+    RECT lastButton{};
+    SendMessageW(bar, TB_GETITEMRECT, SendMessageW(bar, TB_BUTTONCOUNT, 0, 0) - 1,
+                 reinterpret_cast<LPARAM>(&lastButton));
+    EXPECT_LE(lastButton.right, WidthOf(bar)) << "every tool bar button in view";
+    EXPECT_GE(WidthOf(f.form->Memo1), 120);
+    EXPECT_GE(f.form->CheckListBox1.Bounds().bottom - f.form->CheckListBox1.Bounds().top, 64);
+    EXPECT_LE(f.form->Button2.Bounds().right, WidthOf(GetParent(f.form->Button2.Hwnd())))
+        << "清除 in view";
+
+    resize(800, 600);
+    EXPECT_EQ(PartsOf(*f.form), large);
 }
 
 TEST(CheckListBox1, ClickOnTheBoxAndSpaceToggleTheCheck) {
