@@ -26,8 +26,8 @@ bool TForm1::AddPickedFolder(const std::wstring& folder) {
 
 void TForm1::tianjiamuluClick() {
     ClearHintAndMemo();
-    std::wstring folder = services_.prompts->BrowseForFolder(L"添加目录全路径，请选择一个目录",
-                                                             state_.lastChosenFolder);
+    std::wstring folder = services_.prompts->BrowseForFolder(
+        Hwnd(), L"添加目录全路径，请选择一个目录", state_.lastChosenFolder);
     if (folder.empty()) return;
     state_.lastChosenFolder = folder;
     AddPickedFolder(folder);
@@ -40,11 +40,10 @@ void TForm1::zenjiamuluziClick() {
 }
 
 void TForm1::xiugailujinClick() {
-    int i = CheckListBox1.Selected();
-    if (i < 0) return;
+    if (CheckListBox1.Selected() < 0) return;
     ClearHintAndMemo();
-    std::wstring folder = services_.prompts->BrowseForFolder(L"修改当前目录路径，请选择一个目录",
-                                                             state_.lastChosenFolder);
+    std::wstring folder = services_.prompts->BrowseForFolder(
+        Hwnd(), L"修改当前目录路径，请选择一个目录", state_.lastChosenFolder);
     if (folder.empty()) return;
     state_.lastChosenFolder = folder;
     bool lossless = false;
@@ -53,6 +52,10 @@ void TForm1::xiugailujinClick() {
         ShowInfo(L"这个文件夹的路径含有无法保存到列表文件的字符，没有修改：\r\n" + folder);
         return;
     }
+    // The entry selected now: the list can have changed while the picker was
+    // up (the tray menu and a second start still reach the program).
+    int i = CheckListBox1.Selected();
+    if (i < 0) return;
     list_.SetText(static_cast<size_t>(i), std::move(text));
 }
 

@@ -8,6 +8,8 @@
 
 #include <shellapi.h>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace qf::test {
@@ -36,9 +38,11 @@ std::optional<std::wstring> ScriptedPrompts::SaveFileName(HWND, const tk::FileDi
     return NextFile(r);
 }
 
-std::wstring ScriptedPrompts::BrowseForFolder(const std::wstring& title,
+std::wstring ScriptedPrompts::BrowseForFolder(HWND owner, const std::wstring& title,
                                               const std::wstring& initial) {
     folderRequests.emplace_back(title, initial);
+    folderOwners.push_back(owner);
+    if (auto whileUp = std::exchange(whilePickerIsUp, nullptr)) whileUp();
     if (folderAnswers.empty()) return {};
     std::wstring answer = folderAnswers.front();
     folderAnswers.pop_front();

@@ -5,6 +5,7 @@
 #include "common/test_support.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,11 +26,15 @@ class ScriptedPrompts : public tk::Prompts {
     std::vector<tk::FileDialogRequest> fileRequests;
     std::deque<std::wstring> folderAnswers;                            // default: cancel (empty)
     std::vector<std::pair<std::wstring, std::wstring>> folderRequests; // title, initial folder
+    std::vector<HWND> folderOwners;
+    // Runs once while the next folder picker is up, before it answers.
+    std::function<void()> whilePickerIsUp;
 
     int Message(HWND, const std::wstring& text, const std::wstring& caption, UINT type) override;
     std::optional<std::wstring> OpenFileName(HWND, const tk::FileDialogRequest& r) override;
     std::optional<std::wstring> SaveFileName(HWND, const tk::FileDialogRequest& r) override;
-    std::wstring BrowseForFolder(const std::wstring& title, const std::wstring& initial) override;
+    std::wstring BrowseForFolder(HWND owner, const std::wstring& title,
+                                 const std::wstring& initial) override;
     // The font dialog: answered with `fontAnswer` (cancel when empty).
     std::optional<std::pair<LOGFONTW, COLORREF>> fontAnswer;
     std::vector<std::pair<LOGFONTW, COLORREF>> fontRequests;
