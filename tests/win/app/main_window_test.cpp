@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace qf::test {
@@ -107,6 +110,39 @@ TEST(MainWindowLayout, ListAndSidePanelFollowTheWindow) {
 
 using Bounds = std::vector<std::array<LONG, 4>>;
 
+// The bounds of what the list drew over the window colour in `item`, left of `right`.
+RECT DrawnBoxIn(HWND list, RECT item, int right) {
+    RECT client;
+    GetClientRect(list, &client);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, picture);
+    SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    GdiFlush();
+    COLORREF window = GetSysColor(COLOR_WINDOW);
+    const DWORD background =
+        (GetRValue(window) << 16) | (GetGValue(window) << 8) | GetBValue(window);
+    RECT drawn{right, item.bottom, 0, item.top};
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    for (int y = item.top; y < item.bottom; ++y)
+        for (int x = 0; x < right; ++x)
+            if ((pixels[y * client.right + x] & 0xFFFFFF) != background) {
+                drawn.left = std::min<LONG>(drawn.left, x);
+                drawn.right = std::max<LONG>(drawn.right, x + 1);
+                drawn.top = std::min<LONG>(drawn.top, y);
+                drawn.bottom = std::max<LONG>(drawn.bottom, y + 1);
+            }
+    SelectObject(dc, old);
+    DeleteObject(picture);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return drawn;
+}
+
 // Where the parts of the window stand, each in its parent.
 Bounds PartsOf(const TForm1& form) {
     Bounds parts;
@@ -185,6 +221,73 @@ TEST(CheckListBox1, ClickOnTheBoxAndSpaceToggleTheCheck) {
     SendMessageW(box, WM_CHAR, L' ', 0);
     EXPECT_EQ(SendMessageW(box, LB_GETITEMDATA, 1, 0), 0);
     EXPECT_FALSE(f.form->List().At(1).checked);
+}
+
+// The rows of a list in a large font are as high as the text, the check box grows with it and
+// stays in the middle of its row, and a click on any part of it checks the entry.
+TEST(CheckListBox1, RowsFollowTheListFontAtStartAndFromTheFontDialog) {
+    const int dpi = [] {
+        HDC screen = GetDC(nullptr);
+        int d = GetDeviceCaps(screen, LOGPIXELSY);
+        ReleaseDC(nullptr, screen);
+        return d;
+    }();
+    const std::string songti = "\xCB\xCE\xCC\xE5";
+    struct Case {
+        const char* name;
+        int points;
+        bool fromDialog;
+    } cases[] = {{"the design's font", 0, false},
+                 {"28 points in the settings file", 28, false},
+                 {"28 points from the font dialog", 28, true},
+                 {"9 points from the font dialog", 9, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormFixture f;
+        if (c.points && !c.fromDialog)
+            f.folder.Write(L"set", "-1\r\n" + std::to_string(c.points) + "\r\n" + songti +
+                                       "\r\n-16777208\r\n");
+        f.Start();
+        if (c.fromDialog) {
+            LOGFONTW font{};
+            font.lfHeight = -MulDiv(c.points, dpi, 72);
+            lstrcpyW(font.lfFaceName, L"宋体");
+            f.prompts.fontAnswer = std::make_pair(font, RGB(0, 0, 0));
+            f.form->ClickMenu("N67");
+        }
+        HWND box = f.form->CheckListBox1.Hwnd();
+        auto rowHeight = static_cast<int>(SendMessageW(box, LB_GETITEMHEIGHT, 0, 0));
+        HDC dc = GetDC(box);
+        HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+        TEXTMETRICW tm{};
+        GetTextMetricsW(dc, &tm);
+        SelectObject(dc, old);
+        ReleaseDC(box, dc);
+        if (c.points == 0 || c.points == 9)
+            EXPECT_EQ(rowHeight, 20) << "never lower than the design's rows";
+        else
+            EXPECT_GE(rowHeight, MulDiv(c.points, dpi, 72)) << "the text fits its row";
+        EXPECT_GE(rowHeight, tm.tmHeight);
+
+        // The box as drawn (without the focus rectangle): where the pixels beside the text
+        // differ from the window colour.
+        SetFocus(f.form->Memo1.Hwnd());
+        RECT item{};
+        SendMessageW(box, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+        const int size = f.form->CheckListBox1.CheckBoxSize();
+        RECT drawn = DrawnBoxIn(box, item, 2 + size + 1);
+        EXPECT_EQ(drawn.bottom - drawn.top, size);
+        EXPECT_LE(std::abs((drawn.top - item.top) - (item.bottom - drawn.bottom)), 1)
+            << "in the middle of its row";
+        const int em = tm.tmHeight - tm.tmInternalLeading;
+        EXPECT_GE(size, std::min(13 * em / 16, rowHeight - 2)) << "as the design's to its font";
+
+        LPARAM onBoxEdge = MAKELPARAM(item.left + 2 + size - 1, item.top + rowHeight / 2);
+        SendMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, onBoxEdge);
+        SendMessageW(box, WM_LBUTTONUP, 0, onBoxEdge);
+        EXPECT_EQ(f.Checks().front(), 1);
+    }
 }
 
 } // namespace
