@@ -90,6 +90,7 @@ void TForm1::CreateComponents() {
     CheckListBox1.SetFont(listFont_.Get());
     SetListHint(L"");
     CheckListBox1.SetHintWindow(Hints.Hwnd());
+    focus_.SetDefault(CheckListBox1.Hwnd());
     int panel2Height = kPanel1Height - 2 * kBevel - kListHeight;
     Panel2.Create(Panel1.Hwnd(), kBevel, kBevel + kListHeight, inner, panel2Height);
     Memo1.Create(Panel2.Hwnd(), kBevel, kBevel, kMemoWidth, panel2Height - 2 * kBevel);
@@ -317,6 +318,10 @@ LRESULT TForm1::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_ACTIVATE:
         if (LOWORD(wp) != WA_INACTIVE) FormActivate();
+        if (focus_.OnFormMessage(Hwnd(), msg, wp)) return 0;
+        break;
+    case WM_SETFOCUS:
+        if (focus_.OnFormMessage(Hwnd(), msg, wp)) return 0;
         break;
     case WM_COMMAND:
         if (lp == 0 && commands_.Invoke(LOWORD(wp))) return 0;

@@ -11,6 +11,7 @@
 #include "skin/paint/skin_forms.h"
 #include "tray/cn_tray_icon.h"
 #include "toolkit/check_list_box.h"
+#include "toolkit/focus_memory.h"
 #include "toolkit/handles.h"
 #include "toolkit/hints.h"
 #include "toolkit/image_list.h"
@@ -190,6 +191,7 @@ class TForm1 : public tk::Window, public skin::ISkinForm {
     std::unique_ptr<skin::SkinFormRegistration> skinForm_;
     LOGFONTW fontDialogFont_{}; // the font dialog keeps the style last chosen
     RangeCheck rangeCheck_;
+    tk::FocusMemory focus_; // the control that had the focus, the list at first
 
     FormServices services_;
     WindowState state_;

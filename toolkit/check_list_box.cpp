@@ -18,6 +18,8 @@ constexpr int kDesignBox = 13, kDesignText = 16;
 constexpr int kBoxMargin = 2; // left of the box, and between the box and the text
 // The list box keeps its row height in a byte.
 constexpr int kMaxItemHeight = 255;
+// Letters typed closer together than this continue one search.
+constexpr DWORD kTypeAheadPause = 1000;
 
 } // namespace
 
@@ -189,6 +191,24 @@ void CheckListBox::RequestToggle(int index) {
     if (index >= 0 && index < Count() && onToggleRequest) onToggleRequest(index);
 }
 
+void CheckListBox::TypeAhead(wchar_t typed, DWORD time) {
+    if (time - typedAt_ > kTypeAheadPause) typed_.clear();
+    typedAt_ = time;
+    typed_ += typed;
+    // One letter typed again steps through the items that begin with it.
+    bool sameLetter = typed_.find_first_not_of(typed_[0]) == std::wstring::npos;
+    std::wstring prefix = sameLetter ? typed_.substr(0, 1) : typed_;
+    // LB_FINDSTRING looks from the item after `start` round to `start`: a new
+    // letter moves on, a longer prefix may still fit the current item.
+    int current = Selected();
+    int start = sameLetter ? current : current - 1;
+    LRESULT found =
+        SendMessageW(Hwnd(), LB_FINDSTRING, start, reinterpret_cast<LPARAM>(prefix.c_str()));
+    if (found == LB_ERR || found == current) return;
+    Select(static_cast<int>(found));
+    if (onSelect) onSelect();
+}
+
 LRESULT CheckListBox::OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
     if (hintWindow_ && msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) {
         MSG m{Hwnd(), msg, wp, lp, 0, {}};
@@ -251,6 +271,12 @@ LRESULT CheckListBox::OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CHAR:
         if (wp == L' ') {
             RequestToggle(Selected());
+            return 0;
+        }
+        // Searched here: the list box's own search looks at each letter alone
+        // (Wine's does), so "wa" would find "a..." after "w...".
+        if (wp > L' ') {
+            TypeAhead(static_cast<wchar_t>(wp), static_cast<DWORD>(GetMessageTime()));
             return 0;
         }
         break;

@@ -4,7 +4,7 @@
 // texts with LB_GETTEXT; each item's data is its check mark, 1 or 0.
 // A click on the box or the space bar asks the owner to toggle the mark.
 // Rows are as high as the font needs, never lower than the height given at
-// creation.
+// creation. Typed letters select the next item that begins with them.
 #include "toolkit/control.h"
 
 #include <commctrl.h>
@@ -66,7 +66,10 @@ class CheckListBox : public Control {
     int ItemAt(LPARAM point) const; // -1 outside every item
     void DropFiles(HDROP drop);
     void FitRowsTo(HFONT font);
+    void TypeAhead(wchar_t typed, DWORD time);
     int minItemHeight_ = 16, itemHeight_ = 16, boxSize_ = 13;
+    std::wstring typed_; // the letters of the type-ahead search so far
+    DWORD typedAt_ = 0;
     COLORREF textColour_ = CLR_DEFAULT;
     bool dragArmed_ = false, dragging_ = false;
     POINT dragFrom_{};

@@ -64,6 +64,16 @@ class RecordingSound : public tk::SoundPlayer {
 
 std::string ReadBytes(const std::wstring& path);
 
+// Runs this thread's messages as the program's message loop does: the forms'
+// keyboard interface first (Tab, Enter, Esc; Alt and a letter).
+void PumpAsTheProgram(int milliseconds = 0);
+// A key pressed and released on the control with the focus, with Shift and Ctrl
+// held as asked (the thread's key state says so), then the messages run as in
+// the program.
+void PressKey(WPARAM key, bool shift = false, bool ctrl = false);
+// Characters typed into the control with the focus.
+void Type(const std::wstring& text);
+
 // The program's folder layout with the three samples and a save sound.
 struct FormFixture {
     ScratchFolder folder;
@@ -76,6 +86,9 @@ struct FormFixture {
     SIZE screen{1024, 768}; // the screen the window is scaled to
     ~FormFixture();
     void Start(); // creates the window, which runs the start-up sequence
+    // Shows the window as the program does at start, lets it hide in the
+    // notification area after its first activation, and brings it back from there.
+    void ShowFromTheTray();
     // Puts the shipped default skin into the folder (皮肤), for the skin step to switch on.
     void AddDefaultSkin() const;
     HMENU Tray() const { return form->PopupMenu2(); }

@@ -1,11 +1,13 @@
 // The main window's start-up, layout and list box, driven in-process.
 #include "app/form_test_support.h"
+#include "tray/single_instance.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -221,6 +223,57 @@ TEST(CheckListBox1, ClickOnTheBoxAndSpaceToggleTheCheck) {
     SendMessageW(box, WM_CHAR, L' ', 0);
     EXPECT_EQ(SendMessageW(box, LB_GETITEMDATA, 1, 0), 0);
     EXPECT_FALSE(f.form->List().At(1).checked);
+}
+
+// However the window went away and came back, the control that had the focus has it again.
+TEST(MainWindowFocus, ComesBackToTheControlThatHadIt) {
+    FormFixture f;
+    f.Start();
+    f.ShowFromTheTray();
+    HWND w = f.form->Hwnd();
+    EXPECT_EQ(GetFocus(), f.form->CheckListBox1.Hwnd()) << "the list at first";
+
+    WNDCLASSW plain{};
+    plain.lpfnWndProc = DefWindowProcW;
+    plain.hInstance = GetModuleHandleW(nullptr);
+    plain.lpszClassName = L"QfOtherWindow";
+    RegisterClassW(&plain);
+    HWND other = CreateWindowExW(0, plain.lpszClassName, L"other", WS_OVERLAPPEDWINDOW, 0, 0, 200,
+                                 100, nullptr, nullptr, plain.hInstance, nullptr);
+    ASSERT_NE(other, nullptr);
+    TCnTrayIcon& tray = *f.form->CnTrayIcon1;
+    struct Way {
+        const char* name;
+        std::function<void()> leave, comeBack;
+    } ways[] = {
+        {"the tray icon", [&] { f.form->CnTrayIcon1Click(); }, [&] { f.form->CnTrayIcon1Click(); }},
+        {"a second start", [&] { tray.HideApplication(); },
+         [&] { SendMessageW(w, SingleInstance::ShowRunningMessage(), 0, 0); }},
+        {"another window",
+         [&] {
+             ShowWindow(other, SW_SHOW);
+             SetForegroundWindow(other);
+         },
+         [&] { SetForegroundWindow(w); }},
+        {"the task bar",
+         [&] {
+             f.form->xiansituopanClick(); // the icon off: the window minimises to the task bar
+             SendMessageW(w, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+         },
+         [&] { SendMessageW(w, WM_SYSCOMMAND, SC_RESTORE, 0); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        SetFocus(f.form->Memo1.Hwnd());
+        way.leave();
+        PumpAsTheProgram(100);
+        ASSERT_TRUE(IsIconic(w) || GetForegroundWindow() != w) << "it went";
+        way.comeBack();
+        PumpAsTheProgram(100);
+        ASSERT_TRUE(IsWindowVisible(w) && !IsIconic(w));
+        EXPECT_EQ(GetFocus(), f.form->Memo1.Hwnd());
+    }
+    DestroyWindow(other);
 }
 
 // The rows of a list in a large font are as high as the text, the check box grows with it and
