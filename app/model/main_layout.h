@@ -12,7 +12,8 @@ struct MainDesign {
     static constexpr int panel1Left = 32, panel1Top = 64, panel1Width = 569, panel1Height = 369;
     static constexpr int listHeight = 312, memoWidth = 454;
     static constexpr int panel4Left = 605, panel4Width = 41;
-    static constexpr int bevel = 1; // a panel's raised edge
+    static constexpr int sideButtonsBottom = 154 + 49; // BitBtn3's lower edge in Panel4
+    static constexpr int bevel = 1;                    // a panel's raised edge
     static constexpr int panel2Height = panel1Height - 2 * bevel - listHeight;
 };
 
@@ -37,9 +38,10 @@ struct LayoutMargins {
 // no width or height is ever negative.
 MainLayout LayoutForSize(LayoutMargins margins, int width, int height);
 
-// Below this the memo is too narrow to read a path and the list too short to
-// show three entries.
-inline constexpr int kMinMemoWidth = 120, kMinListHeight = 3 * 20 + 4;
+// Below this the memo is too narrow to read a path, and the list, whose height
+// Panel4 shares, too short for the two picture buttons beside it (and many
+// more than three entries).
+inline constexpr int kMinMemoWidth = 120, kMinListHeight = MainDesign::sideButtonsBottom + 8;
 
 struct LayoutSize {
     int width, height;

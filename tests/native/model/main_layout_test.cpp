@@ -75,13 +75,13 @@ TEST(MainLayout, ASizeHasOneLayoutHoweverTheWindowGotThere) {
 
 TEST(MainLayout, TheMinimumSizeKeepsTheMemoAndTheListUsable) {
     LayoutSize min = MinimumLayoutSize(kDesignMargins);
-    EXPECT_EQ(min, (LayoutSize{353, 277}));
+    EXPECT_EQ(min, (LayoutSize{353, 424}));
     MainLayout l = LayoutForSize(kDesignMargins, min.width, min.height);
     EXPECT_EQ(l.memoWidth, kMinMemoWidth);
     EXPECT_EQ(l.listHeight, kMinListHeight);
     EXPECT_EQ(l.panel3Width, 111);
     // Other margins (a scaled or reskinned window) move the minimum with them.
-    EXPECT_EQ(MinimumLayoutSize({50, 100}), (LayoutSize{358, 285}));
+    EXPECT_EQ(MinimumLayoutSize({50, 100}), (LayoutSize{358, 432}));
 }
 
 } // namespace

@@ -187,14 +187,17 @@ TEST(MainWindowLayout, AWindowMadeTooSmallAndLargeAgainLooksAsBefore) {
     RECT small;
     GetWindowRect(w, &small);
     EXPECT_GE(small.right - small.left, 353);
-    EXPECT_GE(small.bottom - small.top, 277);
+    EXPECT_GE(small.bottom - small.top, 424);
     HWND bar = f.form->ToolBar1.Hwnd();
     RECT lastButton{};
     SendMessageW(bar, TB_GETITEMRECT, SendMessageW(bar, TB_BUTTONCOUNT, 0, 0) - 1,
                  reinterpret_cast<LPARAM>(&lastButton));
     EXPECT_LE(lastButton.right, WidthOf(bar)) << "every tool bar button in view";
     EXPECT_GE(WidthOf(f.form->Memo1), 120);
-    EXPECT_GE(f.form->CheckListBox1.Bounds().bottom - f.form->CheckListBox1.Bounds().top, 64);
+    EXPECT_GE(f.form->CheckListBox1.Bounds().bottom - f.form->CheckListBox1.Bounds().top, 211);
+    RECT panel4;
+    GetClientRect(GetParent(f.form->BitBtn3.Hwnd()), &panel4);
+    EXPECT_LE(f.form->BitBtn3.Bounds().bottom, panel4.bottom) << "both picture buttons in view";
     EXPECT_LE(f.form->Button2.Bounds().right, WidthOf(GetParent(f.form->Button2.Hwnd())))
         << "清除 in view";
 
