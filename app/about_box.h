@@ -6,6 +6,7 @@
 #include "app/services.h"
 #include "shell/about_box_view.h"
 #include "skin/paint/skin_forms.h"
+#include "toolkit/focus_memory.h"
 #include "toolkit/window.h"
 
 namespace qf {
@@ -27,6 +28,7 @@ class TAboutBox : public tk::Window, public skin::ISkinForm {
   private:
     ShellLauncher* shell_;
     std::unique_ptr<skin::SkinFormRegistration> skinForm_;
+    tk::FocusMemory focus_;
 };
 
 } // namespace qf

@@ -10,15 +10,20 @@
 #include "toolkit/file_io.h"
 #include "toolkit/text.h"
 
+#include <algorithm>
+
 namespace qf {
 namespace {
 
 // Design values of the window and its parts, in pixels.
-constexpr int kFormWidth = 691, kFormHeight = 525;
-constexpr int kPanel1Left = 32, kPanel1Top = 64, kPanel1Width = 569, kPanel1Height = 369;
-constexpr int kListHeight = 312, kMemoWidth = 454;
-constexpr int kPanel4Left = 605, kPanel4Width = 41, kPanel4Height = 317;
+using D = MainDesign;
+constexpr int kFormWidth = D::formWidth, kFormHeight = D::formHeight;
+constexpr int kPanel1Left = D::panel1Left, kPanel1Top = D::panel1Top, kPanel1Width = D::panel1Width;
+constexpr int kPanel1Height = D::panel1Height, kListHeight = D::listHeight,
+              kMemoWidth = D::memoWidth;
+constexpr int kPanel4Left = D::panel4Left, kPanel4Width = D::panel4Width, kPanel4Height = 317;
 constexpr int kBevel = tk::Panel::kBevel;
+static_assert(kBevel == D::bevel);
 
 tk::Font MakeFont(const wchar_t* name, int charHeight, bool bold = false) {
     return tk::Font(CreateFontW(-charHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
@@ -86,6 +91,7 @@ void TForm1::CreateComponents() {
     CheckListBox1.SetFont(listFont_.Get());
     SetListHint(L"");
     CheckListBox1.SetHintWindow(Hints.Hwnd());
+    focus_.SetDefault(CheckListBox1.Hwnd());
     int panel2Height = kPanel1Height - 2 * kBevel - kListHeight;
     Panel2.Create(Panel1.Hwnd(), kBevel, kBevel + kListHeight, inner, panel2Height);
     Memo1.Create(Panel2.Hwnd(), kBevel, kBevel, kMemoWidth, panel2Height - 2 * kBevel);
@@ -232,33 +238,44 @@ void TForm1::FormActivate() {
     PostMessageW(Hwnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
 }
 
-MainLayout TForm1::CurrentLayout() const {
-    RECT p1 = Panel1.Bounds(), p2 = Panel2.Bounds(), p4 = Panel4.Bounds(), memo = Memo1.Bounds();
-    return {p1.left,     p1.top,  p1.right - p1.left,    p1.bottom - p1.top, p2.bottom - p2.top,
-            kListHeight, p4.left, memo.right - memo.left};
-}
-
 void TForm1::ApplyLayout(const MainLayout& l) {
-    int inner = l.panel1Width - 2 * kBevel;
-    HDWP dwp = BeginDeferWindowPos(4);
+    HDWP dwp = BeginDeferWindowPos(2);
     dwp = DeferWindowPos(dwp, Panel1.Hwnd(), nullptr, l.panel1Left, l.panel1Top, l.panel1Width,
                          l.panel1Height, SWP_NOZORDER | SWP_NOACTIVATE);
     dwp = DeferWindowPos(dwp, Panel4.Hwnd(), nullptr, l.panel4Left, l.panel1Top, kPanel4Width,
                          l.listHeight, SWP_NOZORDER | SWP_NOACTIVATE);
     EndDeferWindowPos(dwp);
-    CheckListBox1.SetBounds(kBevel, kBevel, inner, l.listHeight);
-    Panel2.SetBounds(kBevel, kBevel + l.listHeight, inner, l.panel2Height);
+    CheckListBox1.SetBounds(kBevel, kBevel, l.listWidth, l.listHeight);
+    Panel2.SetBounds(kBevel, kBevel + l.listHeight, l.listWidth, l.panel2Height);
     Memo1.SetBounds(kBevel, kBevel, l.memoWidth, l.panel2Height - 2 * kBevel);
-    Panel3.SetBounds(kBevel + l.memoWidth, kBevel, inner - 2 * kBevel - l.memoWidth,
-                     l.panel2Height - 2 * kBevel);
+    Panel3.SetBounds(kBevel + l.memoWidth, kBevel, l.panel3Width, l.panel2Height - 2 * kBevel);
+}
+
+void TForm1::LayoutFor(int width, int height) {
+    ApplyLayout(LayoutForSize({state_.rightMargin, state_.bottomMargin}, width, height));
 }
 
 void TForm1::FormResize() {
     if (state_.layoutSuspended || IsIconic(Hwnd())) return;
     RECT w;
     GetWindowRect(Hwnd(), &w);
-    ApplyLayout(ApplyLayoutRule(CurrentLayout(), {state_.rightMargin, state_.bottomMargin},
-                                w.right - w.left, w.bottom - w.top));
+    LayoutFor(w.right - w.left, w.bottom - w.top);
+}
+
+void TForm1::KeepMinimumSize(MINMAXINFO& info) const {
+    // Not before the margins are known, nor while minimised (no client area to measure).
+    if (state_.layoutSuspended || IsIconic(Hwnd())) return;
+    LayoutSize layout = MinimumLayoutSize({state_.rightMargin, state_.bottomMargin});
+    // Every tool bar button stays in view.
+    int buttons = static_cast<int>(SendMessageW(ToolBar1.Hwnd(), TB_BUTTONCOUNT, 0, 0));
+    RECT last{}, window{}, client{};
+    SendMessageW(ToolBar1.Hwnd(), TB_GETITEMRECT, buttons - 1, reinterpret_cast<LPARAM>(&last));
+    GetWindowRect(Hwnd(), &window);
+    GetClientRect(Hwnd(), &client);
+    LONG frameWidth = (window.right - window.left) - client.right;
+    info.ptMinTrackSize.x =
+        std::max({info.ptMinTrackSize.x, LONG{layout.width}, last.right + frameWidth});
+    info.ptMinTrackSize.y = std::max(info.ptMinTrackSize.y, LONG{layout.height});
 }
 
 void TForm1::PlaySoundFile(const std::wstring& path) {
@@ -302,8 +319,15 @@ LRESULT TForm1::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
         SendMessageW(ToolBar1.Hwnd(), TB_AUTOSIZE, 0, 0);
         FormResize();
         return 0;
+    case WM_GETMINMAXINFO:
+        KeepMinimumSize(*reinterpret_cast<MINMAXINFO*>(lp));
+        return 0;
     case WM_ACTIVATE:
         if (LOWORD(wp) != WA_INACTIVE) FormActivate();
+        if (focus_.OnFormMessage(Hwnd(), msg, wp)) return 0;
+        break;
+    case WM_SETFOCUS:
+        if (focus_.OnFormMessage(Hwnd(), msg, wp)) return 0;
         break;
     case WM_COMMAND:
         if (lp == 0 && commands_.Invoke(LOWORD(wp))) return 0;

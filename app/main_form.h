@@ -12,6 +12,7 @@
 #include "skin/paint/skin_forms.h"
 #include "tray/cn_tray_icon.h"
 #include "toolkit/check_list_box.h"
+#include "toolkit/focus_memory.h"
 #include "toolkit/handles.h"
 #include "toolkit/hints.h"
 #include "toolkit/image_list.h"
@@ -184,7 +185,8 @@ class TForm1 : public tk::Window, public skin::ISkinForm {
     void CreateComponents();
     void BuildMenus();
     void ApplyLayout(const MainLayout& layout);
-    MainLayout CurrentLayout() const;
+    void LayoutFor(int width, int height); // outer size
+    void KeepMinimumSize(MINMAXINFO& info) const;
     void ShowInfo(const std::wstring& text);
     void ComputePaths();
     void ClearHintAndMemo();
@@ -211,6 +213,7 @@ class TForm1 : public tk::Window, public skin::ISkinForm {
     std::unique_ptr<skin::SkinFormRegistration> skinForm_;
     LOGFONTW fontDialogFont_{}; // the font dialog keeps the style last chosen
     RangeCheck rangeCheck_;
+    tk::FocusMemory focus_; // the control that had the focus, the list at first
 
     FormServices services_;
     WindowState state_;

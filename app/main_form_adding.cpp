@@ -50,8 +50,8 @@ bool TForm1::AddPickedFolder(const std::wstring& folder) {
 
 void TForm1::tianjiamuluClick() {
     ClearHintAndMemo();
-    std::wstring folder = services_.prompts->BrowseForFolder(L"添加目录全路径，请选择一个目录",
-                                                             state_.lastChosenFolder);
+    std::wstring folder = services_.prompts->BrowseForFolder(
+        Hwnd(), L"添加目录全路径，请选择一个目录", state_.lastChosenFolder);
     if (folder.empty()) return;
     state_.lastChosenFolder = folder;
     AddPickedFolder(folder);
@@ -65,13 +65,16 @@ void TForm1::zenjiamuluziClick() {
 }
 
 void TForm1::xiugailujinClick() {
-    int i = CheckListBox1.Selected();
-    if (i < 0) return;
+    if (CheckListBox1.Selected() < 0) return;
     ClearHintAndMemo();
-    std::wstring folder = services_.prompts->BrowseForFolder(L"修改当前目录路径，请选择一个目录",
-                                                             state_.lastChosenFolder);
+    std::wstring folder = services_.prompts->BrowseForFolder(
+        Hwnd(), L"修改当前目录路径，请选择一个目录", state_.lastChosenFolder);
     if (folder.empty()) return;
     state_.lastChosenFolder = folder;
+    // The entry selected now: the list can have changed while the picker was
+    // up (the tray menu and a second start still reach the program).
+    int i = CheckListBox1.Selected();
+    if (i < 0) return;
     std::string text;
     if (!EncodeNewEntry(folder, &text)) {
         if (list_.Encoding() != TextEncoding::Gbk)
@@ -79,6 +82,7 @@ void TForm1::xiugailujinClick() {
         return;
     }
     list_.SetText(static_cast<size_t>(i), std::move(text));
+    CheckListBox1.Select(i); // kept, also when the list was just rewritten as UTF-8
 }
 
 void TForm1::AddSpecialFolder(std::string_view name) {

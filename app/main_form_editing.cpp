@@ -90,11 +90,19 @@ void TForm1::CheckListBox1ClickCheck() {
     rangeCheck_.Toggled(list_, CheckListBox1.Selected());
 }
 
-void TForm1::CheckListBox1KeyDown(WPARAM) {
-    auto down = [](int key) { return GetKeyState(key) < 0; };
+void TForm1::CheckListBox1KeyDown(WPARAM key) {
+    auto down = [](int k) { return GetKeyState(k) < 0; };
     bool exactlyShift = down(VK_SHIFT) && !down(VK_CONTROL) && !down(VK_MENU) &&
                         !down(VK_LBUTTON) && !down(VK_RBUTTON) && !down(VK_MBUTTON);
     rangeCheck_.KeyDown(exactlyShift);
+    // The keyboard's ways to the list's commands.
+    bool onlyCtrl = down(VK_CONTROL) && !down(VK_SHIFT) && !down(VK_MENU);
+    if (key == VK_RETURN)
+        CheckListBox1DblClick();
+    else if (key == VK_DELETE)
+        N28Click();
+    else if (key == 'A' && onlyCtrl)
+        mu_quanzeClick();
 }
 
 void TForm1::CheckListBox1KeyUp(WPARAM) {

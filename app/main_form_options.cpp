@@ -109,8 +109,7 @@ void TForm1::cuangtisuofangClick() {
     // Centred again, as the window is centred on the screen at its design size.
     SetWindowPos(Hwnd(), nullptr, (screen.cx - scaled->width) / 2, (screen.cy - scaled->height) / 2,
                  scaled->width, scaled->height, SWP_NOZORDER | SWP_NOACTIVATE);
-    ApplyLayout(ApplyLayoutRule(CurrentLayout(), {state_.rightMargin, state_.bottomMargin},
-                                scaled->width, scaled->height));
+    LayoutFor(scaled->width, scaled->height);
 }
 
 void TForm1::huanpifuClick() {

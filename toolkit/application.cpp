@@ -1,5 +1,6 @@
 #include "toolkit/application.h"
 
+#include "toolkit/dialog_keys.h"
 #include "toolkit/errors.h"
 #include "toolkit/messages.h"
 #include "toolkit/prompts.h"
@@ -43,12 +44,15 @@ bool Application::Guard(const std::function<void()>& body) {
 
 int Application::Run() {
     MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (RouteDialogChar(msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0)
+        Deliver(msg);
     return static_cast<int>(msg.wParam);
+}
+
+void Application::Deliver(const MSG& msg) {
+    if (RouteDialogChar(msg) || RouteDialogKey(msg)) return;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
 }
 
 void Application::Terminate() {

@@ -1,6 +1,8 @@
 #pragma once
 // The application object: its title, its message loop and the standard error
 // box for errors that a command does not handle itself.
+#include <windows.h>
+
 #include <functional>
 #include <string>
 
@@ -27,6 +29,9 @@ class Application {
     static bool Guard(const std::function<void()>& body);
 
     int Run();
+    // What the message loop does with each message: the forms' keyboard interface
+    // (RouteDialogChar, RouteDialogKey) first, then translation and dispatch.
+    static void Deliver(const MSG& msg);
     void Terminate();
 
   private:

@@ -1,39 +1,55 @@
 #include "toolkit/check_list_box.h"
 
-#include "toolkit/application.h"
-
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 namespace tk {
 
-CheckListBox::~CheckListBox() {
-    // Unhooked only while still ours: a later subclass would otherwise lose its chain.
-    if (Hwnd() && IsWindow(Hwnd()) &&
-        GetWindowLongPtrW(Hwnd(), GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(SubclassProc)) {
-        SetWindowLongPtrW(Hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(listBoxProc_));
-        SetWindowLongPtrW(Hwnd(), GWLP_USERDATA, 0);
-    }
-}
+namespace {
+
+// The design's rows: 20 pixels for a font of character height 16, with a
+// 13-pixel check box.
+constexpr int kRowPadding = 4;
+constexpr int kDesignBox = 13, kDesignText = 16;
+constexpr int kBoxMargin = 2; // left of the box, and between the box and the text
+// The list box keeps its row height in a byte.
+constexpr int kMaxItemHeight = 255;
+// Letters typed closer together than this continue one search.
+constexpr DWORD kTypeAheadPause = 1000;
+
+} // namespace
 
 void CheckListBox::Create(HWND parent, int x, int y, int w, int h, int itemHeight) {
-    itemHeight_ = itemHeight;
+    minItemHeight_ = itemHeight_ = itemHeight;
     CreateChild(L"LISTBOX", L"",
                 WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
                     LBS_NOINTEGRALHEIGHT,
                 WS_EX_CLIENTEDGE, parent, x, y, w, h);
     SendMessageW(Hwnd(), LB_SETITEMHEIGHT, 0, itemHeight);
-    // A plain window-procedure subclass with the object in GWLP_USERDATA: the
-    // list box sees thousands of messages when a list loads, and comctl32's
-    // subclass chain, which looks itself up in window properties on every
-    // message, costs a round trip to the server per message under Wine.
-    SetWindowLongPtrW(Hwnd(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    listBoxProc_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(Hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
+    Subclass();
     DragAcceptFiles(Hwnd(), TRUE);
+}
+
+void CheckListBox::FitRowsTo(HFONT font) {
+    HDC dc = GetDC(Hwnd());
+    HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(Hwnd(), dc);
+    // As the design's rows stand to their font's character height, and never
+    // lower than the whole text cell.
+    int em = static_cast<int>(tm.tmHeight - tm.tmInternalLeading);
+    int rows = std::max(em + kRowPadding, static_cast<int>(tm.tmHeight));
+    itemHeight_ = std::clamp(rows, minItemHeight_, kMaxItemHeight);
+    // The box grows with the text, as it stands to the design's font.
+    boxSize_ = std::min(std::max(em * kDesignBox / kDesignText, kDesignBox), itemHeight_ - 2);
+    SendMessageW(Hwnd(), LB_SETITEMHEIGHT, 0, itemHeight_);
+    InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
 int CheckListBox::Count() const {
@@ -122,8 +138,8 @@ bool CheckListBox::OnDrawItem(DRAWITEMSTRUCT* dis) {
     bool selected = dis->itemState & ODS_SELECTED;
     FillRect(dc, &r, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
 
-    int box = std::min<int>(13, r.bottom - r.top - 2);
-    RECT boxRect{r.left + 2, r.top + (r.bottom - r.top - box) / 2, 0, 0};
+    int box = std::min<int>(boxSize_, r.bottom - r.top - 2);
+    RECT boxRect{r.left + kBoxMargin, r.top + (r.bottom - r.top - box) / 2, 0, 0};
     boxRect.right = boxRect.left + box;
     boxRect.bottom = boxRect.top + box;
     // The check box sits on the window colour even on a selected row.
@@ -133,7 +149,7 @@ bool CheckListBox::OnDrawItem(DRAWITEMSTRUCT* dis) {
 
     std::wstring text = Text(static_cast<int>(dis->itemID));
     RECT textRect = r;
-    textRect.left = boxRect.right + 4;
+    textRect.left = boxRect.right + 2 * kBoxMargin;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, selected                     ? GetSysColor(COLOR_HIGHLIGHTTEXT)
                      : textColour_ == CLR_DEFAULT ? GetSysColor(COLOR_WINDOWTEXT)
@@ -168,15 +184,29 @@ bool CheckListBox::InCheckBox(LPARAM lp, int* index) const {
     LRESULT hit = SendMessageW(Hwnd(), LB_ITEMFROMPOINT, 0, lp);
     if (HIWORD(hit) != 0) return false; // outside every item
     *index = LOWORD(hit);
-    return x >= 0 && x < 2 + 13 + 2;
+    return x >= 0 && x < kBoxMargin + boxSize_ + kBoxMargin;
 }
 
 void CheckListBox::RequestToggle(int index) {
     if (index >= 0 && index < Count() && onToggleRequest) onToggleRequest(index);
 }
 
-LRESULT CheckListBox::DefaultProc(UINT msg, WPARAM wp, LPARAM lp) {
-    return CallWindowProcW(listBoxProc_, Hwnd(), msg, wp, lp);
+void CheckListBox::TypeAhead(wchar_t typed, DWORD time) {
+    if (time - typedAt_ > kTypeAheadPause) typed_.clear();
+    typedAt_ = time;
+    typed_ += typed;
+    // One letter typed again steps through the items that begin with it.
+    bool sameLetter = typed_.find_first_not_of(typed_[0]) == std::wstring::npos;
+    std::wstring prefix = sameLetter ? typed_.substr(0, 1) : typed_;
+    // LB_FINDSTRING looks from the item after `start` round to `start`: a new
+    // letter moves on, a longer prefix may still fit the current item.
+    int current = Selected();
+    int start = sameLetter ? current : current - 1;
+    LRESULT found =
+        SendMessageW(Hwnd(), LB_FINDSTRING, start, reinterpret_cast<LPARAM>(prefix.c_str()));
+    if (found == LB_ERR || found == current) return;
+    Select(static_cast<int>(found));
+    if (onSelect) onSelect();
 }
 
 LRESULT CheckListBox::OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
@@ -190,13 +220,13 @@ LRESULT CheckListBox::OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
         int index = -1;
         if (InCheckBox(lp, &index)) {
             // Select first, like a plain click, then toggle: the toggled item is the selected one.
-            LRESULT r = DefaultProc(WM_LBUTTONDOWN, wp, lp);
+            LRESULT r = CallPrevious(WM_LBUTTONDOWN, wp, lp);
             RequestToggle(index);
             return r;
         }
         if (msg == WM_LBUTTONDOWN) {
             // The press selects; moving past the drag threshold starts a drag.
-            LRESULT r = DefaultProc(msg, wp, lp);
+            LRESULT r = CallPrevious(msg, wp, lp);
             dragArmed_ = true;
             dragging_ = false;
             dragFrom_ = {static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
@@ -226,7 +256,7 @@ LRESULT CheckListBox::OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
             dragArmed_ = dragging_ = false;
             // The list box ends its own capture first: it notifies the
             // selection change only while it still holds the mouse.
-            LRESULT r = DefaultProc(msg, wp, lp);
+            LRESULT r = CallPrevious(msg, wp, lp);
             if (GetCapture() == Hwnd()) ReleaseCapture();
             if (dropped && onDrop) onDrop(ItemAt(lp));
             return r;
@@ -243,7 +273,18 @@ LRESULT CheckListBox::OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
             RequestToggle(Selected());
             return 0;
         }
+        // Searched here: the list box's own search looks at each letter alone
+        // (Wine's does), so "wa" would find "a..." after "w...".
+        if (wp > L' ') {
+            TypeAhead(static_cast<wchar_t>(wp), static_cast<DWORD>(GetMessageTime()));
+            return 0;
+        }
         break;
+    case WM_SETFONT: {
+        LRESULT r = CallPrevious(msg, wp, lp);
+        FitRowsTo(reinterpret_cast<HFONT>(wp));
+        return r;
+    }
     case WM_KEYDOWN:
         if (onKeyDown) onKeyDown(wp);
         break;
@@ -251,14 +292,7 @@ LRESULT CheckListBox::OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
         if (onKeyUp) onKeyUp(wp);
         break;
     }
-    return DefaultProc(msg, wp, lp);
-}
-
-LRESULT CALLBACK CheckListBox::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    auto* self = reinterpret_cast<CheckListBox*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    LRESULT result = 0;
-    Application::Guard([&] { result = self->OnSubclassMessage(msg, wp, lp); });
-    return result;
+    return CallPrevious(msg, wp, lp);
 }
 
 } // namespace tk

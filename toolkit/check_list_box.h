@@ -3,6 +3,8 @@
 // (owner-drawn, with strings), so screen readers and other programs read its
 // texts with LB_GETTEXT; each item's data is its check mark, 1 or 0.
 // A click on the box or the space bar asks the owner to toggle the mark.
+// Rows are as high as the font needs, never lower than the height given at
+// creation. Typed letters select the next item that begins with them.
 #include "toolkit/control.h"
 
 #include <commctrl.h>
@@ -28,7 +30,7 @@ class CheckListBox : public Control {
     // Files dropped from another program (Explorer), in the order given.
     std::function<void(const std::vector<std::wstring>&)> onDropFiles;
 
-    ~CheckListBox() override;
+    // `itemHeight` is the least row height.
     void Create(HWND parent, int x, int y, int w, int h, int itemHeight);
 
     int Count() const;
@@ -53,17 +55,21 @@ class CheckListBox : public Control {
     bool OnCommand(WORD code, WORD id) override;
     bool OnDrawItem(DRAWITEMSTRUCT* dis) override;
 
+    int ItemHeight() const { return itemHeight_; }
+    int CheckBoxSize() const { return boxSize_; }
+
   private:
-    static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM);
-    LRESULT OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp);
-    LRESULT DefaultProc(UINT msg, WPARAM wp, LPARAM lp);
-    WNDPROC listBoxProc_ = nullptr;
+    LRESULT OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) override;
     HWND hintWindow_ = nullptr;
     bool InCheckBox(LPARAM lp, int* index) const;
     void RequestToggle(int index);
     int ItemAt(LPARAM point) const; // -1 outside every item
     void DropFiles(HDROP drop);
-    int itemHeight_ = 16;
+    void FitRowsTo(HFONT font);
+    void TypeAhead(wchar_t typed, DWORD time);
+    int minItemHeight_ = 16, itemHeight_ = 16, boxSize_ = 13;
+    std::wstring typed_; // the letters of the type-ahead search so far
+    DWORD typedAt_ = 0;
     COLORREF textColour_ = CLR_DEFAULT;
     bool dragArmed_ = false, dragging_ = false;
     POINT dragFrom_{};

@@ -41,9 +41,22 @@ class Control {
     HWND CreateChild(const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle,
                      HWND parent, int x, int y, int w, int h, int id = 0);
 
+    // Routes the control's own messages through OnSubclassMessage, until the
+    // object goes. A plain window-procedure subclass found through the control
+    // table: comctl32's subclass chain looks itself up in window properties on
+    // every message, which costs a round trip to the server under Wine, and a
+    // list box sees thousands of messages when a list loads.
+    void Subclass();
+    virtual LRESULT OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
+        return CallPrevious(msg, wp, lp);
+    }
+    LRESULT CallPrevious(UINT msg, WPARAM wp, LPARAM lp);
+
   private:
     void Register(HWND hwnd);
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     HWND hwnd_ = nullptr;
+    WNDPROC previous_ = nullptr;
 };
 
 } // namespace tk

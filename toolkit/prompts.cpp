@@ -71,11 +71,11 @@ bool SystemPrompts::PickFont(HWND owner, LOGFONTW& font, COLORREF& colour) {
     return true;
 }
 
-std::wstring SystemPrompts::BrowseForFolder(const std::wstring& title,
+std::wstring SystemPrompts::BrowseForFolder(HWND owner, const std::wstring& title,
                                             const std::wstring& initialFolder) {
     wchar_t displayName[MAX_PATH] = {};
     BROWSEINFOW bi{};
-    bi.hwndOwner = nullptr;
+    bi.hwndOwner = owner; // modal to it: disabled until the picker closes
     bi.pszDisplayName = displayName;
     bi.lpszTitle = title.c_str();
     bi.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE; // 0x41

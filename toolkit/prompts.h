@@ -24,8 +24,9 @@ class Prompts {
     virtual std::optional<std::wstring> OpenFileName(HWND owner, const FileDialogRequest& r) = 0;
     virtual std::optional<std::wstring> SaveFileName(HWND owner, const FileDialogRequest& r) = 0;
     // The folder picker: the chosen folder's path, or empty on cancel or for
-    // a choice without a file-system path. It opens on `initialFolder`.
-    virtual std::wstring BrowseForFolder(const std::wstring& title,
+    // a choice without a file-system path. It opens on `initialFolder`; while
+    // it is up, `owner` takes no input.
+    virtual std::wstring BrowseForFolder(HWND owner, const std::wstring& title,
                                          const std::wstring& initialFolder) = 0;
     // The font dialog with its effects section, preset from `font` and
     // `colour`; on OK both hold the choice.
@@ -39,7 +40,7 @@ class SystemPrompts : public Prompts {
                 UINT type) override;
     std::optional<std::wstring> OpenFileName(HWND owner, const FileDialogRequest& r) override;
     std::optional<std::wstring> SaveFileName(HWND owner, const FileDialogRequest& r) override;
-    std::wstring BrowseForFolder(const std::wstring& title,
+    std::wstring BrowseForFolder(HWND owner, const std::wstring& title,
                                  const std::wstring& initialFolder) override;
     bool PickFont(HWND owner, LOGFONTW& font, COLORREF& colour) override;
 };

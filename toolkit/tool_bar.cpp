@@ -11,8 +11,9 @@ constexpr int kFirstId = 100;
 void ToolBar::Create(HWND parent, HIMAGELIST images, int buttonW, int buttonH, int gap,
                      std::vector<ToolButtonSpec> buttons) {
     buttons_ = std::move(buttons);
-    CreateChild(TOOLBARCLASSNAMEW, L"", TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_TOP | CCS_NODIVIDER,
-                0, parent, 0, 0, 0, 0);
+    CreateChild(TOOLBARCLASSNAMEW, L"",
+                WS_TABSTOP | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_TOP | CCS_NODIVIDER, 0, parent,
+                0, 0, 0, 0);
     HWND tb = Hwnd();
     SendMessageW(tb, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     SendMessageW(tb, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
@@ -35,6 +36,26 @@ void ToolBar::Create(HWND parent, HIMAGELIST images, int buttonW, int buttonH, i
     SendMessageW(tb, TB_ADDBUTTONSW, items.size(), reinterpret_cast<LPARAM>(items.data()));
     SendMessageW(tb, TB_SETBUTTONSIZE, 0, MAKELPARAM(buttonW, buttonH));
     SendMessageW(tb, TB_AUTOSIZE, 0, 0);
+    Subclass();
+}
+
+LRESULT ToolBar::OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_SETFOCUS: {
+        // The focus shows as a hot button, the one that had it before.
+        LRESULT r = CallPrevious(msg, wp, lp);
+        SendMessageW(Hwnd(), TB_SETHOTITEM, keyboardHot_, 0);
+        return r;
+    }
+    case WM_KILLFOCUS: {
+        // Wine's tool bar keeps the button hot without the focus.
+        auto hot = static_cast<int>(SendMessageW(Hwnd(), TB_GETHOTITEM, 0, 0));
+        if (hot >= 0) keyboardHot_ = hot;
+        SendMessageW(Hwnd(), TB_SETHOTITEM, static_cast<WPARAM>(-1), 0);
+        break;
+    }
+    }
+    return CallPrevious(msg, wp, lp);
 }
 
 bool ToolBar::OnNotify(NMHDR* hdr, LRESULT* /*result*/) {

@@ -1,5 +1,7 @@
 #pragma once
 // A flat tool bar of buttons that show a caption under a picture, with hints.
+// It is a tab stop: with the focus, the arrow keys move the hot button and
+// Enter or the space bar presses it.
 #include "toolkit/control.h"
 
 #include <commctrl.h>
@@ -32,7 +34,9 @@ class ToolBar : public Control {
     bool RunCommand(int id);
 
   private:
+    LRESULT OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) override;
     std::vector<ToolButtonSpec> buttons_;
+    int keyboardHot_ = 0; // the hot button when the focus left, for its return
 };
 
 } // namespace tk

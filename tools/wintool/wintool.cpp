@@ -3,6 +3,8 @@
 //   wintool restore CLASS [TITLE]  show and activate a top-level window
 //   wintool close CLASS            ask every top-level window of CLASS to close
 //   wintool wait CLASS SECONDS     exit 0 as soon as a window of CLASS exists
+//   wintool size CLASS WIDTH HEIGHT  resize the window of CLASS (outer size, in
+//                                  pixels; the window may keep a minimum)
 //   wintool list                   one line per top-level window:
 //                                  class, title, visible (1/0), rect "l,t,r,b"
 //   wintool keys CLASS KEY...      types keys into the window of CLASS, one after
@@ -78,8 +80,8 @@ std::vector<HWND> windows_of_class(const std::wstring& name) {
 }
 
 int usage() {
-    err(L"usage: wintool restore CLASS [TITLE] | close CLASS | wait CLASS SECONDS | list |"
-        L" keys CLASS KEY...\n");
+    err(L"usage: wintool restore CLASS [TITLE] | close CLASS | wait CLASS SECONDS |"
+        L" size CLASS WIDTH HEIGHT | list | keys CLASS KEY...\n");
     return 2;
 }
 
@@ -132,6 +134,23 @@ int wait(const wchar_t* class_name, const wchar_t* seconds_text) {
     return 1;
 }
 
+int size(const wchar_t* class_name, const wchar_t* width_text, const wchar_t* height_text) {
+    wchar_t* end_w = nullptr;
+    wchar_t* end_h = nullptr;
+    const long width = std::wcstol(width_text, &end_w, 10);
+    const long height = std::wcstol(height_text, &end_h, 10);
+    if (*end_w != L'\0' || *end_h != L'\0' || width < 0 || height < 0) return usage();
+    HWND window = FindWindowW(class_name, nullptr);
+    if (!window) {
+        err(std::wstring(L"wintool: no window of class ") + class_name + L"\n");
+        return 1;
+    }
+    // Sent, not posted: the window has its new layout when this returns.
+    SetWindowPos(window, nullptr, 0, 0, static_cast<int>(width), static_cast<int>(height),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
+}
+
 // The visible popup menu of the thread that owns `window`, or null.
 HWND open_menu_of(HWND window) {
     const DWORD thread = GetWindowThreadProcessId(window, nullptr);
@@ -163,8 +182,8 @@ int keys(const wchar_t* class_name, int count, wchar_t** names) {
         const wchar_t* name;
         UINT key;
     };
-    const Nav navs[] = {{L"up", VK_UP},         {L"down", VK_DOWN}, {L"left", VK_LEFT},
-                        {L"right", VK_RIGHT},   {L"enter", VK_RETURN}, {L"esc", VK_ESCAPE}};
+    const Nav navs[] = {{L"up", VK_UP},       {L"down", VK_DOWN},    {L"left", VK_LEFT},
+                        {L"right", VK_RIGHT}, {L"enter", VK_RETURN}, {L"esc", VK_ESCAPE}};
     for (int i = 0; i < count; ++i) {
         const std::wstring name = names[i];
         UINT nav = 0;
@@ -212,6 +231,7 @@ int wmain(int argc, wchar_t** argv) {
         return restore(argv[2], argc == 4 ? argv[3] : nullptr);
     if (command == L"close" && argc == 3) return close(argv[2]);
     if (command == L"wait" && argc == 4) return wait(argv[2], argv[3]);
+    if (command == L"size" && argc == 5) return size(argv[2], argv[3], argv[4]);
     if (command == L"keys" && argc >= 4) return keys(argv[2], argc - 3, argv + 3);
     return usage();
 }

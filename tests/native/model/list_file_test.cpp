@@ -1,7 +1,6 @@
 #include "app/model/folder_list.h"
 #include "app/model/gbk.h"
 #include "app/model/list_file.h"
-#include "app/model/main_layout.h"
 #include "model/gbk_text.h"
 
 #include <gtest/gtest.h>
@@ -117,26 +116,6 @@ TEST(FolderList, NewEntriesAreUnchecked) {
     list.Append("c");
     for (const auto& e : list.Entries())
         EXPECT_FALSE(e.checked);
-}
-
-TEST(MainLayout, FirstPassWithDesignValues) {
-    MainLayout design{32, 64, 569, 369, 55, 312, 605, 454};
-    LayoutMargins margins{691 - 605 - 41, 525 - 64 - 369};
-    EXPECT_EQ(margins.right, 45);
-    EXPECT_EQ(margins.bottom, 92);
-
-    auto l = ApplyLayoutRule(design, margins, 691, 525);
-    EXPECT_EQ(l.panel4Left, 609);
-    EXPECT_EQ(l.panel1Height, 369);
-    EXPECT_EQ(l.listHeight, 312);
-    EXPECT_EQ(l.memoWidth, 458);
-
-    auto wider = ApplyLayoutRule(l, margins, 891, 625);
-    EXPECT_EQ(wider.panel4Left - l.panel4Left, 200);
-    EXPECT_EQ(wider.memoWidth - l.memoWidth, 200);
-    EXPECT_EQ(wider.panel1Width - l.panel1Width, 200);
-    EXPECT_EQ(wider.listHeight, wider.panel1Height - wider.panel2Height - 2);
-    EXPECT_EQ(wider.panel1Height, 469);
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace qf::test {
 namespace {
 
@@ -59,6 +62,84 @@ TEST_F(Adding, ChangeKeepsCheckAndSelectionAndMovesThePickerStart) {
     size_t asked = f.prompts.folderRequests.size();
     f.form->xiugailujinClick(); // no selection: no picker
     EXPECT_EQ(f.prompts.folderRequests.size(), asked);
+}
+
+// The entry that 修改 changes is the one selected when the picker closes: the
+// list may change while it is up.
+TEST_F(Adding, ChangeTakesTheEntrySelectedWhenThePickerCloses) {
+    struct Case {
+        const char* meanwhile;
+        std::function<void(TForm1&)> change;
+        Strings after;
+    } cases[] = {
+        {"nothing", [](TForm1&) {}, {L"A:\\", L"E:\\new", L"C:\\", L"D:\\"}},
+        {"another entry selected",
+         [](TForm1& form) { form.CheckListBox1.Select(2); },
+         {L"A:\\", L"B:\\", L"E:\\new", L"D:\\"}},
+        {"an entry before it deleted",
+         [](TForm1& form) { form.List().Remove(0); },
+         {L"E:\\new", L"C:\\", L"D:\\"}},
+        {"nothing selected",
+         [](TForm1& form) { form.CheckListBox1.Select(-1); },
+         {L"A:\\", L"B:\\", L"C:\\", L"D:\\"}},
+        {"the list emptied", [](TForm1& form) { form.List().Clear(); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        f.SetList("A:\\\r\nB:\\\r\nC:\\\r\nD:\\\r\n");
+        f.form->CheckListBox1.Select(1);
+        f.prompts.folderAnswers = {L"E:\\new"};
+        f.prompts.whilePickerIsUp = [&] { c.change(*f.form); };
+        f.form->xiugailujinClick();
+        EXPECT_EQ(f.ListTexts(), c.after);
+        EXPECT_EQ(f.MirrorCaptions().size(), c.after.size());
+        EXPECT_EQ(f.form->State().lastChosenFolder, L"E:\\new");
+    }
+}
+
+// What a dialog of this thread looked like once it showed; the timer then cancels it.
+struct PickerSeen {
+    bool found = false;
+    bool ownerEnabled = true;
+    HWND owner = nullptr;
+    int ticks = 0;
+};
+PickerSeen* watched = nullptr;
+
+void CALLBACK WatchPicker(HWND, UINT, UINT_PTR, DWORD) {
+    if (!watched || watched->found || ++watched->ticks > 400) return;
+    for (HWND w = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); w;
+         w = FindWindowExW(nullptr, w, L"#32770", nullptr)) {
+        if (GetWindowThreadProcessId(w, nullptr) != GetCurrentThreadId() || !IsWindowVisible(w))
+            continue;
+        watched->found = true;
+        watched->owner = GetWindow(w, GW_OWNER);
+        watched->ownerEnabled = IsWindowEnabled(watched->owner);
+        PostMessageW(w, WM_COMMAND, IDCANCEL, 0);
+        return;
+    }
+}
+
+// Both commands give the picker the main window as its owner, and the system's picker keeps
+// its owner from input while it is up: the list cannot change under 修改.
+TEST_F(Adding, ThePickerIsModalToTheMainWindow) {
+    f.SetList("C:\\\r\n");
+    f.form->CheckListBox1.Select(0);
+    f.form->tianjiamuluClick();
+    f.form->xiugailujinClick();
+    EXPECT_EQ(f.prompts.folderOwners, (std::vector<HWND>{f.form->Hwnd(), f.form->Hwnd()}));
+
+    PickerSeen seen;
+    watched = &seen;
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, &WatchPicker);
+    tk::SystemPrompts::Instance().BrowseForFolder(f.form->Hwnd(),
+                                                  L"修改当前目录路径，请选择一个目录", L"");
+    KillTimer(nullptr, timer);
+    watched = nullptr;
+    ASSERT_TRUE(seen.found) << "no picker came up";
+    EXPECT_EQ(seen.owner, f.form->Hwnd());
+    EXPECT_FALSE(seen.ownerEnabled);
+    EXPECT_TRUE(IsWindowEnabled(f.form->Hwnd())) << "enabled again once it closed";
 }
 
 TEST_F(Adding, PathsWithoutAGbkFormAreRefused) {

@@ -142,5 +142,91 @@ TEST(EndToEnd, TheKeyboardAloneReachesSaveThroughTheDrawnMenuBar) {
     EXPECT_EQ(program.Close(), 0u);
 }
 
+// A key pressed and released as the keyboard does it: into the foreground window's focus.
+void PressRealKey(WORD key, bool shift = false) {
+    std::vector<INPUT> input;
+    auto add = [&](WORD vk, bool up) {
+        INPUT i{};
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = vk;
+        i.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+        i.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        input.push_back(i);
+    };
+    if (shift) add(VK_SHIFT, false);
+    add(key, false);
+    add(key, true);
+    if (shift) add(VK_SHIFT, true);
+    SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
+    Sleep(100);
+}
+
+std::wstring ClassOf(HWND hwnd) {
+    wchar_t name[64] = {};
+    if (hwnd) GetClassNameW(hwnd, name, 64);
+    return name;
+}
+
+// The skinned program brought back from the tray, driven by real key presses alone: Tab goes
+// round the window, F10 still opens the drawn menu bar, Delete deletes and Enter opens.
+TEST(EndToEnd, TheKeyboardAloneWalksTheWindowDeletesAnEntryAndOpensOne) {
+    ScratchFolder app;
+    std::wstring sample = PrepareProgramFolder(app, "C:\\\r\nC:\\windows\r\n");
+    app.MakeFolder(L"皮肤");
+    const std::wstring skin = L"\\皮肤\\白柳绿_Luna (Varidiza Veveverore)-DOVIROREZ.skn";
+    ASSERT_TRUE(CopyFileW((DistFolder() + skin).c_str(), (app.Path() + skin).c_str(), FALSE));
+    RunningProgram program;
+    ASSERT_TRUE(program.Start(app.Path(), 2));
+    ASSERT_TRUE(WaitFor([&] { return GetMenu(program.main) == nullptr; })) << "no drawn menu bar";
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(program.main); }));
+    HWND tray = FindWindowOfProcess(program.pi.dwProcessId, L"TCnTrayIconWindow");
+    ASSERT_NE(tray, nullptr);
+    const UINT callback = RegisterWindowMessageW(L"CnTrayIcon");
+    PostMessageW(tray, callback, 0, WM_LBUTTONDOWN);
+    PostMessageW(tray, callback, 0, WM_LBUTTONUP);
+    const DWORD thread = GetWindowThreadProcessId(program.main, nullptr);
+    auto focus = [&] {
+        GUITHREADINFO info{sizeof(info)};
+        return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+    };
+    ASSERT_TRUE(WaitFor([&] {
+        return GetForegroundWindow() == program.main && focus() == program.list;
+    })) << "the list has the focus after coming back";
+
+    const wchar_t* round[] = {L"Edit",   L"Button",          L"Button",
+                              L"Button", L"ToolbarWindow32", L"ListBox"};
+    for (const wchar_t* expected : round) {
+        PressRealKey(VK_TAB);
+        EXPECT_TRUE(WaitFor([&] { return ClassOf(focus()) == expected; }, 3000)) << expected;
+    }
+    PressRealKey(VK_TAB, /*shift=*/true);
+    EXPECT_TRUE(WaitFor([&] { return ClassOf(focus()) == L"ToolbarWindow32"; }, 3000));
+    PressRealKey(VK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return focus() == program.list; }, 3000));
+
+    PressRealKey(VK_F10);
+    HWND menu = nullptr;
+    EXPECT_TRUE(WaitFor([&] {
+        menu = FindWindowOfProcess(program.pi.dwProcessId, L"#32768");
+        return menu && IsWindowVisible(menu);
+    })) << "F10 opens the drawn menu bar";
+    PressRealKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitFor([&] { return !menu || !IsWindowVisible(menu); }));
+    ASSERT_TRUE(WaitFor([&] { return focus() == program.list; }, 3000));
+
+    PressRealKey(VK_HOME);
+    ASSERT_TRUE(WaitFor([&] { return SendMessageW(program.list, LB_GETCURSEL, 0, 0) == 0; }, 3000));
+    PressRealKey(VK_DELETE);
+    EXPECT_TRUE(WaitFor([&] { return SendMessageW(program.list, LB_GETCOUNT, 0, 0) == 1; }, 3000));
+
+    std::vector<HWND> before = WindowsOfClass(L"ExplorerWClass");
+    PressRealKey(VK_RETURN); // the entry that followed, C:\windows, has the selection
+    HWND explorer = WaitForNewWindow(L"ExplorerWClass", before, 15000);
+    ASSERT_NE(explorer, nullptr) << "Enter started Explorer";
+    PostMessageW(explorer, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.Close(), 0u);
+    EXPECT_EQ(ReadBytes(sample), "C:\\windows\r\n");
+}
+
 } // namespace
 } // namespace qf::test

@@ -8,6 +8,8 @@
 
 #include <shellapi.h>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace qf::test {
@@ -36,9 +38,11 @@ std::optional<std::wstring> ScriptedPrompts::SaveFileName(HWND, const tk::FileDi
     return NextFile(r);
 }
 
-std::wstring ScriptedPrompts::BrowseForFolder(const std::wstring& title,
+std::wstring ScriptedPrompts::BrowseForFolder(HWND owner, const std::wstring& title,
                                               const std::wstring& initial) {
     folderRequests.emplace_back(title, initial);
+    folderOwners.push_back(owner);
+    if (auto whileUp = std::exchange(whilePickerIsUp, nullptr)) whileUp();
     if (folderAnswers.empty()) return {};
     std::wstring answer = folderAnswers.front();
     folderAnswers.pop_front();
@@ -61,6 +65,38 @@ bool RecordingShell::Execute(HWND, const std::wstring& verb, const std::wstring&
 
 std::string ReadBytes(const std::wstring& path) {
     return tk::ReadFileBytes(path);
+}
+
+void PumpAsTheProgram(int milliseconds) {
+    DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
+    do {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            if (msg.message != WM_QUIT) tk::Application::Deliver(msg);
+        if (milliseconds) Sleep(10);
+    } while (static_cast<int>(end - GetTickCount()) > 0);
+}
+
+void PressKey(WPARAM key, bool shift, bool ctrl) {
+    BYTE saved[256], held[256];
+    GetKeyboardState(saved);
+    GetKeyboardState(held);
+    held[VK_SHIFT] = held[VK_LSHIFT] = shift ? 0x80 : 0;
+    held[VK_CONTROL] = held[VK_LCONTROL] = ctrl ? 0x80 : 0;
+    SetKeyboardState(held);
+    HWND to = GetFocus();
+    LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC))
+                  << 16;
+    PostMessageW(to, WM_KEYDOWN, key, scan | 1);
+    PostMessageW(to, WM_KEYUP, key, scan | 0xC0000001);
+    PumpAsTheProgram();
+    SetKeyboardState(saved);
+}
+
+void Type(const std::wstring& text) {
+    for (wchar_t c : text)
+        PostMessageW(GetFocus(), WM_CHAR, c, 1);
+    PumpAsTheProgram();
 }
 
 FormFixture::FormFixture(bool withSamples) {
@@ -107,6 +143,14 @@ void FormFixture::Start() {
     form = std::make_unique<TForm1>(services);
     form->Create();
     PumpMessages();
+}
+
+void FormFixture::ShowFromTheTray() {
+    form->Show();
+    for (int i = 0; i < 50 && IsWindowVisible(form->Hwnd()); ++i)
+        PumpAsTheProgram(20);
+    form->CnTrayIcon1->ShowApplication();
+    PumpAsTheProgram(100);
 }
 
 std::vector<std::wstring> FormFixture::MirrorCaptions() const {

@@ -5,6 +5,7 @@
 #include "common/test_support.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,11 +26,15 @@ class ScriptedPrompts : public tk::Prompts {
     std::vector<tk::FileDialogRequest> fileRequests;
     std::deque<std::wstring> folderAnswers;                            // default: cancel (empty)
     std::vector<std::pair<std::wstring, std::wstring>> folderRequests; // title, initial folder
+    std::vector<HWND> folderOwners;
+    // Runs once while the next folder picker is up, before it answers.
+    std::function<void()> whilePickerIsUp;
 
     int Message(HWND, const std::wstring& text, const std::wstring& caption, UINT type) override;
     std::optional<std::wstring> OpenFileName(HWND, const tk::FileDialogRequest& r) override;
     std::optional<std::wstring> SaveFileName(HWND, const tk::FileDialogRequest& r) override;
-    std::wstring BrowseForFolder(const std::wstring& title, const std::wstring& initial) override;
+    std::wstring BrowseForFolder(HWND owner, const std::wstring& title,
+                                 const std::wstring& initial) override;
     // The font dialog: answered with `fontAnswer` (cancel when empty).
     std::optional<std::pair<LOGFONTW, COLORREF>> fontAnswer;
     std::vector<std::pair<LOGFONTW, COLORREF>> fontRequests;
@@ -60,6 +65,16 @@ class RecordingSound : public tk::SoundPlayer {
 
 std::string ReadBytes(const std::wstring& path);
 
+// Runs this thread's messages as the program's message loop does: the forms'
+// keyboard interface first (Tab, Enter, Esc; Alt and a letter).
+void PumpAsTheProgram(int milliseconds = 0);
+// A key pressed and released on the control with the focus, with Shift and Ctrl
+// held as asked (the thread's key state says so), then the messages run as in
+// the program.
+void PressKey(WPARAM key, bool shift = false, bool ctrl = false);
+// Characters typed into the control with the focus.
+void Type(const std::wstring& text);
+
 // The program's folder layout with the three samples and a save sound.
 struct FormFixture {
     ScratchFolder folder;
@@ -76,6 +91,9 @@ struct FormFixture {
     std::wstring userDataFolder;
     ~FormFixture();
     void Start(); // creates the window, which runs the start-up sequence
+    // Shows the window as the program does at start, lets it hide in the
+    // notification area after its first activation, and brings it back from there.
+    void ShowFromTheTray();
     // Puts the shipped default skin into the folder (皮肤), for the skin step to switch on.
     void AddDefaultSkin() const;
     HMENU Tray() const { return form->PopupMenu2(); }

@@ -28,7 +28,9 @@ class RecordingPrompts : public tk::Prompts {
     std::optional<std::wstring> SaveFileName(HWND, const tk::FileDialogRequest&) override {
         return {};
     }
-    std::wstring BrowseForFolder(const std::wstring&, const std::wstring&) override { return {}; }
+    std::wstring BrowseForFolder(HWND, const std::wstring&, const std::wstring&) override {
+        return {};
+    }
     bool PickFont(HWND, LOGFONTW&, COLORREF&) override { return false; }
 };
 

@@ -198,7 +198,7 @@ TEST_F(FrameTest, TheFolderPickerIsSkinned) {
     DialogSeen seen;
     {
         auto watch = WatchDialog(seen, IDCANCEL);
-        tk::SystemPrompts::Instance().BrowseForFolder(L"选择文件夹", L"");
+        tk::SystemPrompts::Instance().BrowseForFolder(nullptr, L"选择文件夹", L"");
     }
     ExpectSkinnedDialog(seen);
     CoUninitialize();
