@@ -237,6 +237,19 @@ TEST(Utf8Lists, AFolderGbkCannotWriteOffersUtf8) {
     EXPECT_EQ(ReadBytes(f.form->State().sampleXp),
               "\xEF\xBB\xBF"
               "C:\\\r\nC:\\windows\r\n我的电脑\r\nD:\\Año 😀\r\n");
+    // 修改 to such a folder in a GBK list: the same offer, and the entry keeps its
+    // mark and the selection though the whole list is written anew.
+    f.SetList("C:\\\r\nD:\\\r\n");
+    f.form->List().SetChecked(1, true);
+    f.form->CheckListBox1.Select(1);
+    f.prompts.folderAnswers.push_back(L"E:\\ñ");
+    f.prompts.messageAnswers.push_back(IDYES);
+    f.form->xiugailujinClick();
+    EXPECT_EQ(f.ListTexts(), (Strings{L"C:\\", L"E:\\ñ"}));
+    EXPECT_EQ(f.Checks(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(f.form->CheckListBox1.Selected(), 1);
+    EXPECT_EQ(f.form->List().Encoding(), TextEncoding::Utf8WithBom);
+
     // The next special folder is written in UTF-8 too, and still opens as one.
     f.form->ClickMenu("w1");
     EXPECT_EQ(f.ListTexts().back(), L"我的电脑");
