@@ -14,8 +14,9 @@ namespace qf {
 void TForm1::qidongduruzuceClick() {
     HMENU bar = MainMenu1(), tray = PopupMenu2();
     auto marked = [](HMENU menu, UINT id) { return tk::IsMenuChecked(menu, id); };
-    ExplorerMarks current{marked(bar, MenuId("xisikuozanmin")), marked(tray, MenuId("xisikuozanmin2")),
-                          marked(bar, MenuId("xiansiyincang")), marked(tray, MenuId("xiansiyincang2"))};
+    ExplorerMarks current{
+        marked(bar, MenuId("xisikuozanmin")), marked(tray, MenuId("xisikuozanmin2")),
+        marked(bar, MenuId("xiansiyincang")), marked(tray, MenuId("xiansiyincang2"))};
     ExplorerStartRead read = ReadExplorerMarks(*services_.registry, current);
     tk::SetMenuChecked(bar, MenuId("xisikuozanmin"), read.marks.showExtensions);
     tk::SetMenuChecked(tray, MenuId("xisikuozanmin2"), read.marks.showExtensions2);
@@ -32,8 +33,10 @@ void TForm1::SwitchExplorerOption(const char* item, const char* twin, bool exten
     tk::SetMenuChecked(PopupMenu2(), MenuId(twin), on);
     ExplorerSwitchResult r = extensions ? SwitchShowExtensions(*services_.registry, on)
                                         : SwitchShowHidden(*services_.registry, on);
-    if (!r.keyOpened) services_.prompts->Message(Hwnd(), r.failureText, kExplorerErrorCaption, MB_OK);
-    RefreshExplorer({RefreshMethodFor(state_.osVersionText), Hwnd(), previous, state_.appFolder, services_.shell});
+    if (!r.keyOpened)
+        services_.prompts->Message(Hwnd(), r.failureText, kExplorerErrorCaption, MB_OK);
+    RefreshExplorer({RefreshMethodFor(state_.osVersionText), Hwnd(), previous, state_.appFolder,
+                     services_.shell});
 }
 
 void TForm1::xisikuozanminClick() {
@@ -62,11 +65,14 @@ void TForm1::xiansiyincang2Click() {
     SwitchExplorerOption("xiansiyincang", "xiansiyincang2", false);
 }
 
-void TForm1::xiansizuomianClick() { ShowDesktop(Hwnd()); }
+void TForm1::xiansizuomianClick() {
+    ShowDesktop(Hwnd());
+}
 
 void TForm1::wodesujuhedongtaiClick() {
-    BuildDataBoxMenu(tk::SubmenuOf(MainMenu1(), MenuId("menudakaisujuhe")), state_.dataFolder,
-                     [this](const std::wstring& name) { MyClick(name); }, commands_);
+    BuildDataBoxMenu(
+        tk::SubmenuOf(MainMenu1(), MenuId("menudakaisujuhe")), state_.dataFolder,
+        [this](const std::wstring& name) { MyClick(name); }, commands_);
 }
 
 void TForm1::MyClick(const std::wstring& fileName) {
@@ -76,9 +82,10 @@ void TForm1::MyClick(const std::wstring& fileName) {
 }
 
 void TForm1::cenxvkuaijiedongtaiClick() {
-    BuildShortcutMenus(tk::SubmenuOf(MainMenu1(), MenuId("menu_cenxvkuaijie")),
-                       tk::SubmenuOf(PopupMenu2(), MenuId("tuo_cenxvkuaijie")), state_.shortcutFolder,
-                       [this](const std::wstring& name) { menu_cenxvkuaijieClick(name); }, commands_);
+    BuildShortcutMenus(
+        tk::SubmenuOf(MainMenu1(), MenuId("menu_cenxvkuaijie")),
+        tk::SubmenuOf(PopupMenu2(), MenuId("tuo_cenxvkuaijie")), state_.shortcutFolder,
+        [this](const std::wstring& name) { menu_cenxvkuaijieClick(name); }, commands_);
 }
 
 void TForm1::menu_cenxvkuaijieClick(const std::wstring& fileName) {
@@ -89,8 +96,14 @@ void TForm1::N56Click() {
     if (AboutBox) AboutBox->Show();
 }
 
-void TForm1::N58Click() { StartFeedbackForm(Ctx()); }
-void TForm1::N60Click() { ShowThanks(Ctx()); }
-void TForm1::N70Click() { OpenWebPage(Ctx(), kUpgradePage); }
+void TForm1::N58Click() {
+    StartFeedbackForm(Ctx());
+}
+void TForm1::N60Click() {
+    ShowThanks(Ctx());
+}
+void TForm1::N70Click() {
+    OpenWebPage(Ctx(), kUpgradePage);
+}
 
 } // namespace qf

@@ -81,6 +81,12 @@ std::vector<HWND> WindowsOfClass(const wchar_t* cls) {
     return all;
 }
 
+bool AddShippedSkin(const ScratchFolder& app) {
+    app.MakeFolder(L"皮肤");
+    const std::wstring skin = L"\\皮肤\\白柳绿_Luna (Varidiza Veveverore)-DOVIROREZ.skn";
+    return CopyFileW((DistFolder() + skin).c_str(), (app.Path() + skin).c_str(), FALSE) != 0;
+}
+
 std::wstring PrepareProgramFolder(const ScratchFolder& app, const std::string& sample) {
     CopyFileW((DistFolder() + L"\\QuickFolder.exe").c_str(),
               (app.Path() + L"\\QuickFolder.exe").c_str(), FALSE);

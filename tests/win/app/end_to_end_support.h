@@ -45,6 +45,9 @@ struct RunningProgram {
     void Release();
 };
 
+// Puts the shipped default skin beside the program (皮肤), as the shipped folder has it.
+bool AddShippedSkin(const ScratchFolder& app);
+
 // The program beside an XP sample list; returns the sample's path.
 std::wstring PrepareProgramFolder(const ScratchFolder& app, const std::string& sample);
 

@@ -108,20 +108,12 @@ TEST(EndToEnd, TheKeyboardAloneReachesSaveThroughTheDrawnMenuBar) {
     // LF line ends: the saved file has CR LF, so the save shows while the program runs.
     std::wstring sample = PrepareProgramFolder(app, "C:\\\nC:\\windows\n");
     // The default skin beside it, as shipped.
-    app.MakeFolder(L"皮肤");
-    const std::wstring skin = L"\\皮肤\\白柳绿_Luna (Varidiza Veveverore)-DOVIROREZ.skn";
-    ASSERT_TRUE(CopyFileW((DistFolder() + skin).c_str(), (app.Path() + skin).c_str(), FALSE));
+    ASSERT_TRUE(AddShippedSkin(app));
     RunningProgram program;
     ASSERT_TRUE(program.Start(app.Path(), 2));
     // The skin takes the native menu off the window once it is on.
     ASSERT_TRUE(WaitFor([&] { return GetMenu(program.main) == nullptr; })) << "no drawn menu bar";
-    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(program.main); }));
-    HWND tray = FindWindowOfProcess(program.pi.dwProcessId, L"TCnTrayIconWindow");
-    ASSERT_NE(tray, nullptr);
-    const UINT callback = RegisterWindowMessageW(L"CnTrayIcon");
-    PostMessageW(tray, callback, 0, WM_LBUTTONDOWN);
-    PostMessageW(tray, callback, 0, WM_LBUTTONUP);
-    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(program.main) && !IsIconic(program.main); }));
+    ASSERT_TRUE(program.ComeBackFromTheTray());
     Sleep(300);
 
     PostMessageW(program.main, WM_SYSKEYDOWN, VK_F10, 0x00440001);
@@ -172,18 +164,11 @@ std::wstring ClassOf(HWND hwnd) {
 TEST(EndToEnd, TheKeyboardAloneWalksTheWindowDeletesAnEntryAndOpensOne) {
     ScratchFolder app;
     std::wstring sample = PrepareProgramFolder(app, "C:\\\r\nC:\\windows\r\n");
-    app.MakeFolder(L"皮肤");
-    const std::wstring skin = L"\\皮肤\\白柳绿_Luna (Varidiza Veveverore)-DOVIROREZ.skn";
-    ASSERT_TRUE(CopyFileW((DistFolder() + skin).c_str(), (app.Path() + skin).c_str(), FALSE));
+    ASSERT_TRUE(AddShippedSkin(app));
     RunningProgram program;
     ASSERT_TRUE(program.Start(app.Path(), 2));
     ASSERT_TRUE(WaitFor([&] { return GetMenu(program.main) == nullptr; })) << "no drawn menu bar";
-    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(program.main); }));
-    HWND tray = FindWindowOfProcess(program.pi.dwProcessId, L"TCnTrayIconWindow");
-    ASSERT_NE(tray, nullptr);
-    const UINT callback = RegisterWindowMessageW(L"CnTrayIcon");
-    PostMessageW(tray, callback, 0, WM_LBUTTONDOWN);
-    PostMessageW(tray, callback, 0, WM_LBUTTONUP);
+    ASSERT_TRUE(program.ComeBackFromTheTray());
     const DWORD thread = GetWindowThreadProcessId(program.main, nullptr);
     auto focus = [&] {
         GUITHREADINFO info{sizeof(info)};

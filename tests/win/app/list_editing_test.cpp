@@ -81,7 +81,8 @@ TEST_F(ListEditing, ClearAsksFirstAndForgetsTheFiles) {
     ASSERT_EQ(f.prompts.messages.size(), 1u);
     EXPECT_EQ(f.prompts.messages[0].text, L"你确信全部删除吗?");
     EXPECT_EQ(f.prompts.messages[0].caption, L"全部删除");
-    EXPECT_EQ(f.prompts.messages[0].type, static_cast<UINT>(MB_OKCANCEL | MB_ICONQUESTION | MB_SYSTEMMODAL));
+    EXPECT_EQ(f.prompts.messages[0].type,
+              static_cast<UINT>(MB_OKCANCEL | MB_ICONQUESTION | MB_SYSTEMMODAL));
     EXPECT_EQ(f.form->CheckListBox1.Count(), 5);
     EXPECT_TRUE(f.sound.played.empty());
 

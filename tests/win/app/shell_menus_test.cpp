@@ -14,14 +14,16 @@ namespace {
 
 std::optional<DWORD> ReadAdvanced(const wchar_t* name) {
     DWORD value = 0, size = sizeof(value);
-    if (RegGetValueW(HKEY_CURRENT_USER, kExplorerAdvancedKey, name, RRF_RT_REG_DWORD, nullptr, &value, &size))
+    if (RegGetValueW(HKEY_CURRENT_USER, kExplorerAdvancedKey, name, RRF_RT_REG_DWORD, nullptr,
+                     &value, &size))
         return std::nullopt;
     return value;
 }
 
 void WriteAdvanced(const wchar_t* name, DWORD value) {
     HKEY key;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kExplorerAdvancedKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kExplorerAdvancedKey, 0, nullptr, 0, KEY_WRITE,
+                              nullptr, &key, nullptr),
               ERROR_SUCCESS);
     RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
     RegCloseKey(key);
@@ -34,7 +36,9 @@ TEST(ExplorerOptions, MarksFollowTheRegistryAndBothMenusSwitchTogether) {
     FormFixture f;
     f.Start();
     HMENU bar = f.form->MainMenu1(), tray = f.Tray();
-    auto mark = [&](HMENU m, const char* name) { return tk::IsMenuChecked(m, f.form->MenuId(name)); };
+    auto mark = [&](HMENU m, const char* name) {
+        return tk::IsMenuChecked(m, f.form->MenuId(name));
+    };
     EXPECT_TRUE(mark(bar, "xisikuozanmin"));
     EXPECT_TRUE(mark(tray, "xisikuozanmin2"));
     EXPECT_FALSE(mark(bar, "xiansiyincang"));
