@@ -47,18 +47,34 @@ TEST_F(CommandFixture, HelpFilesOpenMaximisedOrAreReportedMissing) {
 }
 
 TEST_F(CommandFixture, FolderCommandsStartExplorerMaximised) {
+    // The data box and the samples live in the data folder, when that is elsewhere.
+    ctx.dataFolder = L"D:\\用户";
     std::vector<std::wstring> parameters;
     for (const FolderCommand& c : FolderCommands())
-        OpenProgramFolder(ctx, c.folder);
+        (c.inDataFolder ? OpenDataFolder : OpenProgramFolder)(ctx, c.folder);
     for (const test::Launch& l : shell.calls) {
         EXPECT_EQ(l.file, L"Explorer.exe");
         EXPECT_EQ(l.show, SW_SHOWMAXIMIZED);
         parameters.push_back(l.parameters);
     }
     const std::wstring& a = app.Path();
-    EXPECT_EQ(parameters, (std::vector<std::wstring>{L"/n," + a, L"/n," + a + L"\\程序快捷方式总集",
-                                                     L"/n," + a + L"\\我的数据盒",
-                                                     L"/n," + a + L"\\样例文件夹"}));
+    EXPECT_EQ(parameters,
+              (std::vector<std::wstring>{L"/n," + a, L"/n," + a + L"\\程序快捷方式总集",
+                                         L"/n,D:\\用户\\我的数据盒", L"/n,D:\\用户\\样例文件夹"}));
+}
+
+TEST(ExplorerSwitch, QuotesPathsThatExplorerWouldSplit) {
+    struct Case {
+        const wchar_t *path, *expected;
+    } cases[] = {
+        {L"C:\\", L"/n,C:\\"},
+        {L"C:\\资料\\", L"/n,C:\\资料\\"}, // nothing to split: as it is
+        {L"C:\\a,b c", L"/n,\"C:\\a,b c\""},
+        {L"C:\\Program Files\\", L"/n,\"C:\\Program Files\""}, // no \" at the end
+        {L"\\\\server\\my share", L"/n,\"\\\\server\\my share\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExplorerSwitch(L"/n,", c.path), c.expected);
 }
 
 TEST_F(CommandFixture, FeedbackFormStartsFromItsOwnFolder) {
