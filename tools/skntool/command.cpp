@@ -159,9 +159,11 @@ bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& out,
     return true;
 }
 
-bool WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                    std::string& error) {
-    File file = OpenFile(path, true);
+namespace {
+
+// Writes `bytes` to an open file and closes it.
+bool WriteAndClose(File file, const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                   std::string& error) {
     if (!file) {
         error = "cannot write " + ShowPath(path) + ": " + std::strerror(errno);
         return false;
@@ -175,38 +177,55 @@ bool WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> 
     return true;
 }
 
-bool WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, bool replace,
-                  std::string& error) {
-    std::error_code ec;
-    if (replace) std::filesystem::remove(path, ec); // a link itself, never what it names
-        // Made exclusively: whatever appears at the name meanwhile (a link planted after the
-        // check) makes the open fail instead of being followed.
+// Opens a new file for writing, failing when anything (a link included) is at the name.
+File OpenNewFile(const std::filesystem::path& path, std::string& error) {
 #ifdef _WIN32
     HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        error = "cannot write " + ShowPath(path) + ": " +
-                std::system_category().message(static_cast<int>(GetLastError()));
-        return false;
+        error = std::system_category().message(static_cast<int>(GetLastError()));
+        return nullptr;
     }
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), 0);
-    if (fd < 0) CloseHandle(handle);
-    File file(fd >= 0 ? _fdopen(fd, "wb") : nullptr);
+    if (fd < 0) {
+        CloseHandle(handle);
+        return nullptr;
+    }
+    File file(_fdopen(fd, "wb"));
+    if (!file) _close(fd);
 #else
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    File file(fd >= 0 ? fdopen(fd, "wb") : nullptr);
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return nullptr;
+    }
+    File file(fdopen(fd, "wb"));
+    if (!file) close(fd);
 #endif
+    if (!file) error = std::strerror(errno);
+    return file;
+}
+
+} // namespace
+
+bool WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                    std::string& error) {
+    return WriteAndClose(OpenFile(path, true), path, bytes, error);
+}
+
+bool WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, bool replace,
+                  std::string& error) {
+    std::error_code ec;
+    if (replace) std::filesystem::remove(path, ec); // a link itself, never what it names
+    // Made exclusively: whatever appears at the name meanwhile (a link planted after the
+    // check) makes the open fail instead of being followed.
+    std::string reason;
+    File file = OpenNewFile(path, reason);
     if (!file) {
-        error = "cannot write " + ShowPath(path) + ": " + std::strerror(errno);
+        error = "cannot write " + ShowPath(path) + ": " + reason;
         return false;
     }
-    const size_t put = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), file.get());
-    const bool closed = std::fclose(file.release()) == 0;
-    if (put != bytes.size() || !closed) {
-        error = "cannot write " + ShowPath(path) + ": " + std::strerror(errno);
-        return false;
-    }
-    return true;
+    return WriteAndClose(std::move(file), path, bytes, error);
 }
 
 std::optional<std::string> EntryNameFromFileName(const std::filesystem::path& fileName) {
