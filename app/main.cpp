@@ -17,7 +17,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         qf::SingleInstance::BringUpRunningCopy(qf::TForm1::kClassName, qf::TForm1::kTitle);
         return 0;
     }
-    qf::ComApartment com; // shell links and the folder picker need COM on this thread
+    qf::ComApartment com;        // shell links and the folder picker need COM on this thread
     skin::InstallWinSkinForms(); // the skin manager's frame skinner for every window
     tk::Application& app = tk::Application::Instance();
     app.Initialize();

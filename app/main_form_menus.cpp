@@ -17,13 +17,16 @@ void TForm1::BuildMenus() {
         {0, "menufile", L"  文件  "},
         {1, "menuopen", L"打开并导入", on(&TForm1::menuopenClick)},
         {1, "", L"-"},
-        {1, "mu_dakaiyangli", L"打开  样例文件夹集_winxp（默认）", on(&TForm1::mu_dakaiyangliClick)},
-        {1, "menudakaiwenjianjia", L"打开  样例文件夹集_vista", on(&TForm1::menudakaiwenjianjiaClick)},
+        {1, "mu_dakaiyangli", L"打开  样例文件夹集_winxp（默认）",
+         on(&TForm1::mu_dakaiyangliClick)},
+        {1, "menudakaiwenjianjia", L"打开  样例文件夹集_vista",
+         on(&TForm1::menudakaiwenjianjiaClick)},
         {1, "menuopen3", L"打开  样例文件夹集_win7", on(&TForm1::menuopen3Click)},
         {1, "", L"-"},
         {1, "menudakaisujuhe", L"打开  我的数据盒>>>", {}, 9, false, true},
         {1, "menu_cenxvkuaijie", L"打开 程序快捷方式总集>>>", {}, 10, false, true},
-        {1, "genxincenxvkuaijie", L"更新菜单 【程序快捷方式总集】", on(&TForm1::genxincenxvkuaijieClick)},
+        {1, "genxincenxvkuaijie", L"更新菜单 【程序快捷方式总集】",
+         on(&TForm1::genxincenxvkuaijieClick)},
         {1, "", L"-"},
         {1, "menusave", L"保存", on(&TForm1::menusaveClick)},
         {1, "menulincun", L"另存为...", on(&TForm1::menulincunClick)},
@@ -57,7 +60,8 @@ void TForm1::BuildMenus() {
 
         {0, "N1", L"设置  "},
         {1, "menutop", L"窗口保持最前面", on(&TForm1::menutopClick)},
-        {1, "xiansituopan", L"程序是否显示在系统托盘上（任务栏右侧）", on(&TForm1::xiansituopanClick), -1, true},
+        {1, "xiansituopan", L"程序是否显示在系统托盘上（任务栏右侧）",
+         on(&TForm1::xiansituopanClick), -1, true},
         {1, "N67", L"字体大小。。。", on(&TForm1::N67Click)},
         {1, "", L"-"},
         {1, "mu_savesuxin", L"保存当前属性设置", on(&TForm1::mu_savesuxinClick), 11},
@@ -95,7 +99,8 @@ void TForm1::BuildMenus() {
     };
     // Other programs of the same maker, then download sites and services.
     for (const LinkItem& program : MakerPrograms())
-        mainMenu.push_back({2, program.item, program.caption, [this, &program] { OpenWebPage(Ctx(), program.address); }});
+        mainMenu.push_back({2, program.item, program.caption,
+                            [this, &program] { OpenWebPage(Ctx(), program.address); }});
     for (const LinkItem& link : LinkItems()) {
         std::function<void()> open = [this, &link] {
             if (link.address)

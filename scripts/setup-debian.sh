@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev python3
+  cmake ninja-build g++ clang clang-format libclang-rt-14-dev python3
   googletest libgtest-dev libbenchmark-dev libstb-dev nlohmann-json3-dev libjpeg62-turbo-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
   wine wine64 libwine fonts-wine xvfb xauth x11-utils xdotool imagemagick

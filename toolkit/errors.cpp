@@ -20,6 +20,8 @@ std::wstring SystemErrorText(unsigned long code) {
     return text;
 }
 
-void ThrowIoError(unsigned long code) { throw Error(SystemErrorText(code)); }
+void ThrowIoError(unsigned long code) {
+    throw Error(SystemErrorText(code));
+}
 
 } // namespace tk

@@ -7,12 +7,12 @@
 namespace tk {
 
 class Error : public std::exception {
-public:
+  public:
     explicit Error(std::wstring message);
     const std::wstring& Message() const { return message_; }
     const char* what() const noexcept override { return utf8_.c_str(); }
 
-private:
+  private:
     std::wstring message_;
     std::string utf8_;
 };

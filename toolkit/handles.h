@@ -7,9 +7,8 @@
 
 namespace tk {
 
-template <typename Traits>
-class UniqueHandle {
-public:
+template <typename Traits> class UniqueHandle {
+  public:
     using Handle = typename Traits::Handle;
     UniqueHandle() = default;
     explicit UniqueHandle(Handle h) : h_(h) {}
@@ -30,7 +29,7 @@ public:
         h_ = h;
     }
 
-private:
+  private:
     Handle h_{};
 };
 
@@ -38,8 +37,7 @@ struct GdiTraits {
     using Handle = HGDIOBJ;
     static void Close(HGDIOBJ h) { DeleteObject(h); }
 };
-template <typename T>
-struct TypedGdiTraits {
+template <typename T> struct TypedGdiTraits {
     using Handle = T;
     static void Close(T h) { DeleteObject(h); }
 };
@@ -77,7 +75,7 @@ using MemoryDc = UniqueHandle<MemDcTraits>;
 
 // A file handle; INVALID_HANDLE_VALUE counts as none.
 class File {
-public:
+  public:
     explicit File(HANDLE h) : h_(h == INVALID_HANDLE_VALUE ? nullptr : h) {}
     File(const File&) = delete;
     File& operator=(const File&) = delete;
@@ -87,33 +85,33 @@ public:
     HANDLE Get() const { return h_; }
     explicit operator bool() const { return h_ != nullptr; }
 
-private:
+  private:
     HANDLE h_;
 };
 
 // Selects a GDI object into a DC for one scope and puts the old one back.
 class SelectObjectScope {
-public:
+  public:
     SelectObjectScope(HDC dc, HGDIOBJ obj) : dc_(dc), old_(SelectObject(dc, obj)) {}
     SelectObjectScope(const SelectObjectScope&) = delete;
     SelectObjectScope& operator=(const SelectObjectScope&) = delete;
     ~SelectObjectScope() { SelectObject(dc_, old_); }
 
-private:
+  private:
     HDC dc_;
     HGDIOBJ old_;
 };
 
 // A window DC for one scope.
 class WindowDc {
-public:
+  public:
     explicit WindowDc(HWND hwnd) : hwnd_(hwnd), dc_(GetDC(hwnd)) {}
     WindowDc(const WindowDc&) = delete;
     WindowDc& operator=(const WindowDc&) = delete;
     ~WindowDc() { ReleaseDC(hwnd_, dc_); }
     HDC Get() const { return dc_; }
 
-private:
+  private:
     HWND hwnd_;
     HDC dc_;
 };

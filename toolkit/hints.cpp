@@ -9,9 +9,10 @@ Hints::~Hints() {
 }
 
 void Hints::Create(HWND owner) {
-    tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
+    tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, GetModuleHandleW(nullptr),
+                           nullptr);
     SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 600);
 }
 
@@ -37,7 +38,8 @@ std::wstring Hints::Get(HWND control) const {
     ti.hwnd = GetParent(control);
     ti.uId = reinterpret_cast<UINT_PTR>(control);
     ti.lpszText = buffer;
-    SendMessageW(tip_, TTM_GETTEXTW, sizeof(buffer) / sizeof(buffer[0]), reinterpret_cast<LPARAM>(&ti));
+    SendMessageW(tip_, TTM_GETTEXTW, sizeof(buffer) / sizeof(buffer[0]),
+                 reinterpret_cast<LPARAM>(&ti));
     return buffer;
 }
 

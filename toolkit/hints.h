@@ -7,7 +7,7 @@
 namespace tk {
 
 class Hints {
-public:
+  public:
     Hints() = default;
     Hints(const Hints&) = delete;
     Hints& operator=(const Hints&) = delete;
@@ -21,7 +21,7 @@ public:
     std::wstring Get(HWND control) const;
     HWND Hwnd() const { return tip_; }
 
-private:
+  private:
     HWND tip_ = nullptr;
 };
 

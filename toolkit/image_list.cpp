@@ -35,7 +35,8 @@ void Images::LoadStrip(const wchar_t* resourceName, int w, int h) {
         Bitmap bmp(MakeDib(w, h, &bits));
         auto* dst = static_cast<uint8_t*>(bits);
         for (int y = 0; y < h && y < height; ++y) {
-            const uint8_t* row = src + static_cast<size_t>(topDown ? y : height - 1 - y) * stride + i * w * 4;
+            const uint8_t* row =
+                src + static_cast<size_t>(topDown ? y : height - 1 - y) * stride + i * w * 4;
             for (int x = 0; x < w; ++x) {
                 const uint8_t* p = row + x * 4;
                 uint8_t* q = dst + (static_cast<size_t>(y) * w + x) * 4;
@@ -55,6 +56,8 @@ HBITMAP Images::MenuBitmap(int index) const {
     return menuBitmaps_[static_cast<size_t>(index)].Get();
 }
 
-HICON Images::MakeIcon(int index) const { return ImageList_GetIcon(list_.Get(), index, ILD_NORMAL); }
+HICON Images::MakeIcon(int index) const {
+    return ImageList_GetIcon(list_.Get(), index, ILD_NORMAL);
+}
 
 } // namespace tk

@@ -8,7 +8,7 @@
 namespace tk {
 
 class Images {
-public:
+  public:
     // Loads a strip resource of `w` x `h` pictures (32-bit with alpha).
     void LoadStrip(const wchar_t* resourceName, int w, int h);
 
@@ -19,7 +19,7 @@ public:
     // A new icon of picture `index`; the caller owns it.
     HICON MakeIcon(int index) const;
 
-private:
+  private:
     ImageList list_;
     std::vector<Bitmap> menuBitmaps_;
 };

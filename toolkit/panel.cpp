@@ -4,8 +4,8 @@ namespace tk {
 
 void Panel::Create(HWND parent, int x, int y, int w, int h) {
     RegisterClassOnce(L"QFPanel", 0, nullptr, GetSysColorBrush(COLOR_BTNFACE));
-    HWND hwnd = CreateHwnd(L"QFPanel", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT,
-                           x, y, w, h, parent, nullptr);
+    HWND hwnd = CreateHwnd(L"QFPanel", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
+                           WS_EX_CONTROLPARENT, x, y, w, h, parent, nullptr);
     Control::Adopt(hwnd);
 }
 

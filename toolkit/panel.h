@@ -7,12 +7,12 @@
 namespace tk {
 
 class Panel : public Window, public Control {
-public:
+  public:
     using Window::Hwnd;
     static constexpr int kBevel = 1;
     void Create(HWND parent, int x, int y, int w, int h);
 
-protected:
+  protected:
     LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 };
 

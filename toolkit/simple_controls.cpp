@@ -5,13 +5,18 @@
 namespace tk {
 
 void Memo::Create(HWND parent, int x, int y, int w, int h) {
-    CreateChild(L"EDIT", L"", WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+    CreateChild(L"EDIT", L"",
+                WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
                 WS_EX_CLIENTEDGE, parent, x, y, w, h);
 }
 
-void Memo::Clear() { SetWindowTextW(Hwnd(), L""); }
+void Memo::Clear() {
+    SetWindowTextW(Hwnd(), L"");
+}
 
-void Memo::SetText(const std::wstring& text) { SetWindowTextW(Hwnd(), text.c_str()); }
+void Memo::SetText(const std::wstring& text) {
+    SetWindowTextW(Hwnd(), text.c_str());
+}
 
 std::wstring Memo::Text() const {
     int n = GetWindowTextLengthW(Hwnd());

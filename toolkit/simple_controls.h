@@ -8,7 +8,7 @@
 namespace tk {
 
 class Memo : public Control {
-public:
+  public:
     void Create(HWND parent, int x, int y, int w, int h);
     void Clear();
     void SetText(const std::wstring& text);
@@ -17,16 +17,18 @@ public:
 };
 
 class Button : public Control {
-public:
+  public:
     std::function<void()> onClick;
     void Create(HWND parent, const std::wstring& caption, int x, int y, int w, int h);
     bool OnCommand(WORD code, WORD id) override;
-    void Click() { if (onClick) onClick(); }
+    void Click() {
+        if (onClick) onClick();
+    }
 };
 
 // A push button that shows a picture instead of a caption.
 class PictureButton : public Button {
-public:
+  public:
     void Create(HWND parent, HICON picture, int x, int y, int w, int h);
 };
 

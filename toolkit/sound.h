@@ -5,14 +5,14 @@
 namespace tk {
 
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
     // Starts playing a .wav file and returns at once.
     virtual void PlayAsync(const std::wstring& path) = 0;
 };
 
 class SystemSoundPlayer : public SoundPlayer {
-public:
+  public:
     static SystemSoundPlayer& Instance();
     void PlayAsync(const std::wstring& path) override;
 };

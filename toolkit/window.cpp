@@ -29,13 +29,15 @@ void Window::RegisterClassOnce(const wchar_t* className, UINT style, HICON icon,
     RegisterClassExW(&wc);
 }
 
-HWND Window::CreateHwnd(const wchar_t* className, const wchar_t* title, DWORD style,
-                        DWORD exStyle, int x, int y, int w, int h, HWND parent, HMENU menu) {
+HWND Window::CreateHwnd(const wchar_t* className, const wchar_t* title, DWORD style, DWORD exStyle,
+                        int x, int y, int w, int h, HWND parent, HMENU menu) {
     return CreateWindowExW(exStyle, className, title, style, x, y, w, h, parent, menu,
                            GetModuleHandleW(nullptr), this);
 }
 
-LRESULT Window::OnMessage(UINT msg, WPARAM wp, LPARAM lp) { return DefaultProc(msg, wp, lp); }
+LRESULT Window::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    return DefaultProc(msg, wp, lp);
+}
 
 LRESULT Window::DefaultProc(UINT msg, WPARAM wp, LPARAM lp) {
     return DefWindowProcW(hwnd_, msg, wp, lp);

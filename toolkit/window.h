@@ -6,7 +6,7 @@
 namespace tk {
 
 class Window {
-public:
+  public:
     Window() = default;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -18,13 +18,13 @@ public:
     static void RegisterClassOnce(const wchar_t* className, UINT style, HICON icon,
                                   HBRUSH background);
 
-protected:
+  protected:
     HWND CreateHwnd(const wchar_t* className, const wchar_t* title, DWORD style, DWORD exStyle,
                     int x, int y, int w, int h, HWND parent, HMENU menu);
     virtual LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp);
     LRESULT DefaultProc(UINT msg, WPARAM wp, LPARAM lp);
 
-private:
+  private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     HWND hwnd_ = nullptr;
 };

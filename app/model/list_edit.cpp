@@ -6,15 +6,18 @@
 namespace qf {
 
 void CheckAll(FolderList& list) {
-    for (size_t i = 0; i < list.Count(); ++i) list.SetChecked(i, true);
+    for (size_t i = 0; i < list.Count(); ++i)
+        list.SetChecked(i, true);
 }
 
 void UncheckAll(FolderList& list) {
-    for (size_t i = 0; i < list.Count(); ++i) list.SetChecked(i, false);
+    for (size_t i = 0; i < list.Count(); ++i)
+        list.SetChecked(i, false);
 }
 
 void InvertChecks(FolderList& list) {
-    for (size_t i = 0; i < list.Count(); ++i) list.SetChecked(i, !list.At(i).checked);
+    for (size_t i = 0; i < list.Count(); ++i)
+        list.SetChecked(i, !list.At(i).checked);
 }
 
 void DeleteUnchecked(FolderList& list) {
@@ -32,7 +35,8 @@ void SortEntries(FolderList& list,
     if (list.Empty()) return;
     std::vector<std::string> texts = list.Texts();
     std::vector<bool> checks;
-    for (const auto& e : list.Entries()) checks.push_back(e.checked);
+    for (const auto& e : list.Entries())
+        checks.push_back(e.checked);
     std::stable_sort(texts.begin(), texts.end(), less);
     list.Assign(std::move(texts), MirrorCaptions::WholeText);
     for (size_t i = 0; i < checks.size(); ++i)

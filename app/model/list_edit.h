@@ -29,7 +29,7 @@ int MoveEntry(FolderList& list, int source, int target);
 // Shift range checking: checking an entry with Shift held checks every entry
 // between it and the anchor, the entry last checked without Shift.
 class RangeCheck {
-public:
+  public:
     int Anchor() const { return anchor_; }
     bool ShiftHeld() const { return shiftHeld_; }
     void KeyDown(bool exactlyShift) {
@@ -40,7 +40,7 @@ public:
     // Entry `index` has just been toggled.
     void Toggled(FolderList& list, int index);
 
-private:
+  private:
     int anchor_ = 0;
     bool shiftHeld_ = false;
 };

@@ -22,13 +22,13 @@ HWND FindTopWindow(DWORD pid, const wchar_t* cls) {
     Search s{pid, cls, nullptr};
     EnumWindows(
         [](HWND w, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(lp);
+            auto* search = reinterpret_cast<Search*>(lp);
             DWORD owner = 0;
             GetWindowThreadProcessId(w, &owner);
             wchar_t name[64];
             GetClassNameW(w, name, 64);
-            if (owner == s->pid && lstrcmpW(name, s->cls) == 0) {
-                s->found = w;
+            if (owner == search->pid && lstrcmpW(name, search->cls) == 0) {
+                search->found = w;
                 return FALSE;
             }
             return TRUE;
@@ -63,10 +63,12 @@ double TimeStart(const std::wstring& exe, const std::wstring& folder, Ready read
     LARGE_INTEGER freq, t0, t1;
     QueryPerformanceFrequency(&freq);
     QueryPerformanceCounter(&t0);
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi))
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.c_str(), &si, &pi))
         return -1;
     HWND main = nullptr;
-    for (int i = 0; i < 20000 && !(main = ready(pi.dwProcessId)); ++i) Sleep(1);
+    for (int i = 0; i < 20000 && !(main = ready(pi.dwProcessId)); ++i)
+        Sleep(1);
     QueryPerformanceCounter(&t1);
     if (main) PostMessageW(main, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
@@ -107,6 +109,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     double ma = Median(app), mb = Median(base);
     std::printf("runs %d\nQuickFolder start to loaded list: median %.1f ms\n", runs, ma);
-    std::printf("minimal window start to shown:     median %.1f ms\nratio %.2f\n", mb, mb > 0 ? ma / mb : 0);
+    std::printf("minimal window start to shown:     median %.1f ms\nratio %.2f\n", mb,
+                mb > 0 ? ma / mb : 0);
     return app.empty() || base.empty() ? 1 : 0;
 }

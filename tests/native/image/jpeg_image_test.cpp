@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Gray levels of red, green, blue and white, as the encoder wrote them.
                       ColourCase{"gray", JpegKind::Gray, 0x4C4C4C, 0x959595, 0x1C1C1C, 0xFFFFFF},
                       ColourCase{"cmyk", JpegKind::Cmyk, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(JpegDecode, OddSizesKeepEveryRow) {
     // 1 x 1 and a width that is no multiple of the 16-pixel blocks.

@@ -10,7 +10,8 @@ namespace {
 FolderList Make(std::vector<std::string> texts, std::vector<int> checked = {}) {
     FolderList list;
     list.Assign(std::move(texts));
-    for (int i : checked) list.SetChecked(static_cast<size_t>(i), true);
+    for (int i : checked)
+        list.SetChecked(static_cast<size_t>(i), true);
     return list;
 }
 
@@ -23,7 +24,9 @@ std::vector<std::string> Checked(const FolderList& list) {
 
 struct Recorder : FolderListObserver {
     std::vector<std::string> events;
-    void OnListReset(MirrorCaptions c) override { events.push_back("reset" + std::to_string(int(c))); }
+    void OnListReset(MirrorCaptions c) override {
+        events.push_back("reset" + std::to_string(int(c)));
+    }
     void OnEntryInserted(size_t i) override { events.push_back("ins" + std::to_string(i)); }
     void OnEntryRemoved(size_t i) override { events.push_back("rm" + std::to_string(i)); }
     void OnEntryTextChanged(size_t i) override { events.push_back("txt" + std::to_string(i)); }
@@ -127,7 +130,7 @@ TEST(ListEdit, ShiftRangeChecking) {
 TEST(FolderOpen, ClassifiesSpecialNamesExactly) {
     EXPECT_EQ(ClassifyEntry(GBK_WODEDIANNAO).kind, OpenTarget::Computer);
     EXPECT_EQ(ClassifyEntry("\xBC\xC6\xCB\xE3\xBB\xFA").kind, OpenTarget::Computer); // 计算机
-    auto docs = ClassifyEntry("\xCE\xD2\xB5\xC4\xCE\xC4\xB5\xB5");                    // 我的文档
+    auto docs = ClassifyEntry("\xCE\xD2\xB5\xC4\xCE\xC4\xB5\xB5");                   // 我的文档
     EXPECT_EQ(docs.kind, OpenTarget::Special);
     EXPECT_EQ(docs.special, SpecialFolder::Documents);
     EXPECT_EQ(ClassifyEntry("\xB7\xA2\xCB\xCD\xB5\xBD").special, SpecialFolder::SendTo); // 发送到

@@ -160,7 +160,7 @@ TEST(MenuCompose, MenuBarItemRepaint) {
     const auto def = LoadMenuSkin();
     const FrameLayout frame = LayoutFrame(*def, Window(*def, 160, 100));
     const std::vector<MenuBarItem> items = {{L"&File", 30, true, true, true},
-                                                {L"&Edit", 20, true, true, true}};
+                                            {L"&Edit", 20, true, true, true}};
     const MenuBarLayout bar = LayoutMenuBar(*def, frame.menuBar, 19, items, ClassicMetrics());
     ASSERT_EQ(bar.items[0].rect, (Rect{7, 20, 47, 38}));
     const PixelBuffer kept = Coords(153, 19, 5); // the bar's background

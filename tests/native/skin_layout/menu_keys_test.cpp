@@ -70,7 +70,7 @@ TEST(MenuKeys, WalkingWrapsAroundItemsThatOpen) {
     // A bar with one item that opens stays where it is; an empty bar has no first item.
     const TSkinDefinition plain;
     const std::vector<MenuBarItem> one = {{L"&Run", 30, true, true, false},
-                                              {L"&File", 30, true, true, true}};
+                                          {L"&File", 30, true, true, true}};
     const MenuBarLayout single =
         LayoutMenuBar(plain, Rect{0, 0, 300, 19}, 19, one, ClassicMetrics());
     EXPECT_EQ(FirstBarItem(single), 1);

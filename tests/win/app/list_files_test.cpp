@@ -10,14 +10,16 @@ using Strings = std::vector<std::wstring>;
 
 std::string Lines(int n) {
     std::string s;
-    for (int i = 0; i < n; ++i) s += "D:\\" + std::to_string(i) + "\r\n";
+    for (int i = 0; i < n; ++i)
+        s += "D:\\" + std::to_string(i) + "\r\n";
     return s;
 }
 
 TEST(ListFiles, OpenReplacesTheListAndAppliesTheCaptionRule) {
     FormFixture f;
     f.Start();
-    std::wstring file = f.folder.Write(L"保存\\a.txt", "C:\\\nD:\\\xD7\xCA\xC1\xCF\\\xD5\xD5\xC6\xAC\n\n");
+    std::wstring file =
+        f.folder.Write(L"保存\\a.txt", "C:\\\nD:\\\xD7\xCA\xC1\xCF\\\xD5\xD5\xC6\xAC\n\n");
     f.prompts.fileAnswers.push_back(file);
     f.form->menuopenClick();
     ASSERT_EQ(f.prompts.fileRequests.size(), 1u);
@@ -78,7 +80,8 @@ TEST(ListFiles, UnreadableFileIsNotOverwrittenAtClose) {
     FormFixture f;
     f.Start();
     std::wstring file = f.folder.Write(L"locked.txt", "keep\r\n");
-    HANDLE lock = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE lock = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              0, nullptr);
     ASSERT_NE(lock, INVALID_HANDLE_VALUE);
     f.prompts.fileAnswers.push_back(file);
     EXPECT_TRUE(f.form->ClickMenu("menuopen"));
@@ -119,7 +122,8 @@ TEST(ListFiles, CloseWithoutSaveFileAsksAndCancelWritesNothing) {
     g.Start();
     g.form->List().Append("new");
     g.form->FormClose();
-    EXPECT_EQ(ReadBytes(g.form->State().sampleXp), "C:\\\r\nC:\\windows\r\n\xCE\xD2\xB5\xC4\xB5\xE7\xC4\xD4\r\nnew\r\n");
+    EXPECT_EQ(ReadBytes(g.form->State().sampleXp),
+              "C:\\\r\nC:\\windows\r\n\xCE\xD2\xB5\xC4\xB5\xE7\xC4\xD4\r\nnew\r\n");
     EXPECT_TRUE(g.sound.played.empty());
 }
 

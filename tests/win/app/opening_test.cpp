@@ -19,7 +19,9 @@ struct Opening : ::testing::Test {
         existing = tk::ToGbk(f.folder.Path() + L"\\保存");
         ShowWindow(f.form->Hwnd(), SW_SHOWNA);
     }
-    void KeepOnTop(bool on) { tk::SetMenuChecked(f.form->MainMenu1(), f.form->MenuId("menutop"), on); }
+    void KeepOnTop(bool on) {
+        tk::SetMenuChecked(f.form->MainMenu1(), f.form->MenuId("menutop"), on);
+    }
     void DoubleClick(int index) {
         f.form->CheckListBox1.Select(index);
         f.form->CheckListBox1DblClick();
@@ -85,12 +87,15 @@ TEST_F(Opening, TrayMirrorItemOpensItsEntryWithoutMinimising) {
 }
 
 TEST_F(Opening, BatchOpenReportsFailuresInTheMemo) {
-    f.SetList(existing + "\r\nD:\\missing\r\n" + existing + "\r\nunchecked\r\n\xCE\xD2\xB5\xC4\xB5\xE7\xC4\xD4\r\n");
-    for (int i : {0, 1, 2, 4}) f.form->List().SetChecked(static_cast<size_t>(i), true);
+    f.SetList(existing + "\r\nD:\\missing\r\n" + existing +
+              "\r\nunchecked\r\n\xCE\xD2\xB5\xC4\xB5\xE7\xC4\xD4\r\n");
+    for (int i : {0, 1, 2, 4})
+        f.form->List().SetChecked(static_cast<size_t>(i), true);
     f.form->ToolBar1.Click("ToolButton3");
     ASSERT_EQ(f.prompts.messages.size(), 2u);
     EXPECT_EQ(f.prompts.messages[0].caption, L"批量打开文件夹");
-    EXPECT_EQ(f.prompts.messages[0].type, static_cast<UINT>(MB_OKCANCEL | MB_ICONQUESTION | MB_SYSTEMMODAL));
+    EXPECT_EQ(f.prompts.messages[0].type,
+              static_cast<UINT>(MB_OKCANCEL | MB_ICONQUESTION | MB_SYSTEMMODAL));
     EXPECT_EQ(f.prompts.messages[1].text, L"打开有失败，请查看下方编辑框记录");
     EXPECT_EQ(f.prompts.messages[1].caption, L"批量打开文件夹记录");
     ASSERT_EQ(f.shell.calls.size(), 2u);

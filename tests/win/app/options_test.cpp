@@ -22,7 +22,7 @@ TEST(StartupScaling, FollowsTheScreen) {
     struct Case {
         SIZE screen, window;
     } cases[] = {
-        {{800, 600}, {691, 525}}, {{640, 480}, {691, 525}}, {{1024, 768}, {884, 672}},
+        {{800, 600}, {691, 525}}, {{640, 480}, {691, 525}},  {{1024, 768}, {884, 672}},
         {{800, 768}, {691, 672}}, {{1024, 480}, {884, 420}},
     };
     for (const auto& c : cases) {
@@ -62,7 +62,8 @@ TEST(SettingsFile, WithoutAFileTheStartValuesAreWritten) {
     EXPECT_EQ(f.form->SaveDialog1.initialFolder, L"c:\\");
     EXPECT_EQ(ListFontFace(*f.form), L"MS Sans Serif");
     f.form->ClickMenu("mu_savesuxin");
-    EXPECT_EQ(ReadBytes(f.form->State().settingsFile), "-1\r\n14\r\n" + Gbk(L"宋体") + "\r\n-16777208\r\n");
+    EXPECT_EQ(ReadBytes(f.form->State().settingsFile),
+              "-1\r\n14\r\n" + Gbk(L"宋体") + "\r\n-16777208\r\n");
 }
 
 TEST(SettingsFile, AppliesTrayFlagFontAndDialogFolders) {
@@ -85,7 +86,8 @@ TEST(SettingsFile, AppliesTrayFlagFontAndDialogFolders) {
 }
 
 TEST(SettingsFile, AnErrorKeepsTheFontAndTheFolders) {
-    const char* bad[] = {"1 \r\n12\r\nx\r\n0\r\n", "\r\n12\r\nx\r\n0\r\n", "0\r\n14abc\r\nx\r\n0\r\n"};
+    const char* bad[] = {"1 \r\n12\r\nx\r\n0\r\n", "\r\n12\r\nx\r\n0\r\n",
+                         "0\r\n14abc\r\nx\r\n0\r\n"};
     for (const char* bytes : bad) {
         FormFixture f;
         f.folder.Write(L"set", bytes);
@@ -107,7 +109,9 @@ TEST(SettingsFile, AnErrorKeepsTheFontAndTheFolders) {
 TEST(WindowOptions, AlwaysOnTopToggles) {
     FormFixture f;
     f.Start();
-    auto topmost = [&] { return (GetWindowLongW(f.form->Hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+    auto topmost = [&] {
+        return (GetWindowLongW(f.form->Hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    };
     f.form->ClickMenu("menutop");
     EXPECT_TRUE(topmost());
     EXPECT_TRUE(tk::IsMenuChecked(f.form->MainMenu1(), f.form->MenuId("menutop")));
@@ -175,7 +179,8 @@ TEST(TrayIcon, MirrorColumnsBreakForTheScreenHeight) {
         f.screen = {1024, height};
         f.Start();
         std::string lines;
-        for (int i = 0; i < 120; ++i) lines += "D:\\" + std::to_string(i) + "\r\n";
+        for (int i = 0; i < 120; ++i)
+            lines += "D:\\" + std::to_string(i) + "\r\n";
         f.SetList(lines);
         f.form->PopupMenu2Popup();
         int rows = (static_cast<int>(height) - 16) / 20;
@@ -230,7 +235,8 @@ TEST(WindowOptions, SkinStepSwitchesTheDefaultSkinOn) {
 
     f.form->SkinData1->SetActive(false); // the about box gets its own window procedure back
     PumpMessages(300);
-    EXPECT_EQ(GetWindowLongPtrW(about.Hwnd(), GWLP_WNDPROC), GetClassLongPtrW(about.Hwnd(), GCLP_WNDPROC));
+    EXPECT_EQ(GetWindowLongPtrW(about.Hwnd(), GWLP_WNDPROC),
+              GetClassLongPtrW(about.Hwnd(), GCLP_WNDPROC));
     EXPECT_EQ(GetMenu(f.form->Hwnd()), mainMenu) << "the main window has its own menu back";
     f.form->AboutBox = nullptr;
 }

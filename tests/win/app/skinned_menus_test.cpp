@@ -74,7 +74,8 @@ TEST(SkinnedMenus, TheListsContextMenuIsSkinnedAndRunsItsCommands) {
     });
     RECT list{};
     GetWindowRect(f.form->CheckListBox1.Hwnd(), &list);
-    SendMessageW(f.form->Hwnd(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(f.form->CheckListBox1.Hwnd()),
+    SendMessageW(f.form->Hwnd(), WM_CONTEXTMENU,
+                 reinterpret_cast<WPARAM>(f.form->CheckListBox1.Hwnd()),
                  MAKELPARAM(list.left + 20, list.top + 20));
     PumpMessages(50);
     EXPECT_TRUE(step.ran);

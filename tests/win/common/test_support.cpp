@@ -69,16 +69,17 @@ void PumpMessages(int milliseconds) {
     } while (static_cast<int>(end - GetTickCount()) > 0);
 }
 
-void MakeShortcut(const std::wstring& linkPath, const std::wstring& target, const std::wstring& arguments,
-                  const std::wstring& workingFolder) {
+void MakeShortcut(const std::wstring& linkPath, const std::wstring& target,
+                  const std::wstring& arguments, const std::wstring& workingFolder) {
     IShellLinkW* link = nullptr;
-    ASSERT_HRESULT_SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                              reinterpret_cast<void**>(&link)));
+    ASSERT_HRESULT_SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+                                              IID_IShellLinkW, reinterpret_cast<void**>(&link)));
     link->SetPath(target.c_str());
     if (!arguments.empty()) link->SetArguments(arguments.c_str());
     if (!workingFolder.empty()) link->SetWorkingDirectory(workingFolder.c_str());
     IPersistFile* file = nullptr;
-    EXPECT_HRESULT_SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)));
+    EXPECT_HRESULT_SUCCEEDED(
+        link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)));
     if (file) {
         EXPECT_HRESULT_SUCCEEDED(file->Save(linkPath.c_str(), TRUE));
         file->Release();

@@ -10,7 +10,7 @@ namespace qf::test {
 // A fresh folder under the temporary folder (its name holds Chinese
 // characters, as users' folders do), removed with everything in it.
 class ScratchFolder {
-public:
+  public:
     ScratchFolder();
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
@@ -21,7 +21,7 @@ public:
     // Makes a folder below the folder; returns its full path.
     std::wstring MakeFolder(const std::wstring& relative) const;
 
-private:
+  private:
     std::wstring path_;
 };
 
@@ -34,7 +34,7 @@ std::vector<HWND> OpenMenuWindows();
 
 // Makes a real shortcut (.lnk) with the shell link object. COM must be
 // initialised on the calling thread; failures are test failures.
-void MakeShortcut(const std::wstring& linkPath, const std::wstring& target, const std::wstring& arguments = L"",
-                  const std::wstring& workingFolder = L"");
+void MakeShortcut(const std::wstring& linkPath, const std::wstring& target,
+                  const std::wstring& arguments = L"", const std::wstring& workingFolder = L"");
 
 } // namespace qf::test

@@ -63,7 +63,6 @@ LRESULT CALLBACK TestWindow::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
-
 // COM for the test thread, as the program has it for its user-interface thread.
 class ComEnvironment : public ::testing::Environment {
   public:

@@ -241,9 +241,9 @@ TEST_F(FrameTest, CaptionButtonsMinimiseMaximiseRestoreAndClose) {
     {
         // The caption starts at the top of the work area and the client fills the rest.
         TWinSkinForm* form = TWinSkinForm::FromHwnd(hwnd);
-        RECT window{};
-        GetWindowRect(hwnd, &window);
-        const RECT work = skin::WorkAreaNear(window);
+        RECT bounds{};
+        GetWindowRect(hwnd, &bounds);
+        const RECT work = skin::WorkAreaNear(bounds);
         RECT c{};
         GetClientRect(hwnd, &c);
         MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&c), 2);

@@ -419,12 +419,12 @@ TEST_F(MenuBarTest, TheWindowMenuFollowsTheWindowState) {
     MenuScript script(*owner);
     script.Add([] { return !OpenMenuWindows().empty(); },
                [system] {
-                   const HWND menu = OpenMenuWindows().front();
+                   const HWND open = OpenMenuWindows().front();
                    // Down to Maximise, which comes after Minimise in every window menu.
                    const int target = tk::MenuPositionOf(system, SC_MAXIMIZE);
                    for (int i = 0; i <= target; ++i)
-                       PressKey(menu, VK_DOWN);
-                   PressKey(menu, VK_RETURN);
+                       PressKey(open, VK_DOWN);
+                   PressKey(open, VK_RETURN);
                });
     script.Start();
     PostMessageW(hwnd, WM_SYSCHAR, L' ', 0x20390001);

@@ -52,7 +52,9 @@ class RecordingPrompts : public tk::SystemPrompts {
     }
 };
 
-inline void Pump(int milliseconds = 0) { PumpMessages(milliseconds); }
+inline void Pump(int milliseconds = 0) {
+    PumpMessages(milliseconds);
+}
 
 // A mouse action on the icon, as the shell reports it.
 inline void SendMouse(const TCnTrayIcon& icon, UINT mouseMessage) {
