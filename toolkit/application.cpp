@@ -42,6 +42,20 @@ bool Application::Guard(const std::function<void()>& body) {
     return false;
 }
 
+void Application::ReportOnce(const std::wstring& text) {
+    if (reported_ || !reportWindow_ || !IsWindow(reportWindow_)) return;
+    reported_ = true;
+    pendingReport_ = text;
+    PostMessageW(reportWindow_, kReportMessage, 0, 0);
+}
+
+void Application::ShowPendingReport() {
+    if (pendingReport_.empty()) return;
+    std::wstring text = std::move(pendingReport_);
+    pendingReport_.clear();
+    ShowError(text);
+}
+
 int Application::Run() {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0)

@@ -3,6 +3,8 @@
 // box for errors that a command does not handle itself.
 #include <windows.h>
 
+#include <windows.h>
+
 #include <functional>
 #include <string>
 
@@ -25,6 +27,15 @@ class Application {
     // Shows an error's own text in the standard error box; the program goes on.
     void ShowError(const std::wstring& text);
 
+    // The window whose message loop shows the report of an unexpected failure (the main
+    // window); without one, such failures go to debug output only.
+    void SetReportWindow(HWND hwnd) { reportWindow_ = hwnd; }
+    // Shows `text` in the error box from the report window's message loop: the first time
+    // only, so that a failure repeated for every message is not a storm of boxes.
+    void ReportOnce(const std::wstring& text);
+    // The report window's handling of kReportMessage.
+    void ShowPendingReport();
+
     // Runs `body`; an escaping error is shown in the error box and false returned.
     static bool Guard(const std::function<void()>& body);
 
@@ -38,6 +49,9 @@ class Application {
     Application() = default;
     std::wstring title_;
     Prompts* prompts_ = nullptr;
+    HWND reportWindow_ = nullptr;
+    bool reported_ = false;
+    std::wstring pendingReport_;
 };
 
 } // namespace tk

@@ -1,7 +1,5 @@
 #include "toolkit/control.h"
 
-#include "toolkit/application.h"
-
 #include <unordered_map>
 
 namespace tk {
@@ -14,49 +12,25 @@ std::unordered_map<HWND, Control*>& Registry() {
     return controls;
 }
 
-// Windows whose control went while another subclass sat on top of ours: their
-// messages still pass through here, on to the procedure that was there before.
-std::unordered_map<HWND, WNDPROC>& Orphans() {
-    static std::unordered_map<HWND, WNDPROC> orphans;
-    return orphans;
-}
-
 } // namespace
 
 Control::~Control() {
     if (!hwnd_) return;
-    // Unhooked only while still ours: a later subclass would otherwise lose its chain.
-    if (previous_ && IsWindow(hwnd_)) {
-        if (GetWindowLongPtrW(hwnd_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(SubclassProc))
-            SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
-        else
-            Orphans()[hwnd_] = previous_;
-    }
+    if (subclassed_) Unsubclass(hwnd_, *this);
     Registry().erase(hwnd_);
     if (IsWindow(hwnd_)) RemovePropW(hwnd_, kControlProperty);
 }
 
 void Control::Subclass() {
-    previous_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
+    subclassed_ = tk::Subclass(hwnd_, *this);
 }
 
 LRESULT Control::CallPrevious(UINT msg, WPARAM wp, LPARAM lp) {
-    return CallWindowProcW(previous_, hwnd_, msg, wp, lp);
+    return tk::CallPrevious(hwnd_, *this, msg, wp, lp);
 }
 
-LRESULT CALLBACK Control::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    Control* self = FromHwnd(hwnd);
-    if (!self || !self->previous_) {
-        auto orphan = Orphans().find(hwnd);
-        if (orphan == Orphans().end()) return DefWindowProcW(hwnd, msg, wp, lp);
-        WNDPROC previous = orphan->second;
-        if (msg == WM_NCDESTROY) Orphans().erase(orphan);
-        return CallWindowProcW(previous, hwnd, msg, wp, lp);
-    }
-    LRESULT result = 0;
-    if (!Application::Guard([&] { result = self->OnSubclassMessage(msg, wp, lp); })) result = 0;
-    return result;
+LRESULT Control::SubclassMessage(HWND, UINT msg, WPARAM wp, LPARAM lp) {
+    return OnSubclassMessage(msg, wp, lp);
 }
 
 Control* Control::FromHwnd(HWND hwnd) {

@@ -7,9 +7,11 @@
 
 #include <string>
 
+#include "toolkit/subclass.h"
+
 namespace tk {
 
-class Control {
+class Control : private SubclassTarget {
   public:
     static constexpr const wchar_t* kControlProperty = L"ControlOfs";
 
@@ -41,11 +43,8 @@ class Control {
     HWND CreateChild(const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle,
                      HWND parent, int x, int y, int w, int h, int id = 0);
 
-    // Routes the control's own messages through OnSubclassMessage, until the
-    // object goes. A plain window-procedure subclass found through the control
-    // table: comctl32's subclass chain looks itself up in window properties on
-    // every message, which costs a round trip to the server under Wine, and a
-    // list box sees thousands of messages when a list loads.
+    // Routes the control's own messages through OnSubclassMessage, until the object goes
+    // (the program's one subclass mechanism, subclass.h).
     void Subclass();
     virtual LRESULT OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
         return CallPrevious(msg, wp, lp);
@@ -54,9 +53,9 @@ class Control {
 
   private:
     void Register(HWND hwnd);
-    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT SubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) final;
     HWND hwnd_ = nullptr;
-    WNDPROC previous_ = nullptr;
+    bool subclassed_ = false;
 };
 
 } // namespace tk

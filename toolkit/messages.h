@@ -11,6 +11,8 @@ namespace tk {
 inline constexpr UINT kDialogCharMessage = 0xB006;
 // Sent to a window after the program changed its menu (SetMenu, or items of the menu bar).
 inline constexpr UINT kMenuChangedMessage = 0xB032;
+// Posted to the application's report window: show the pending report of a failure.
+inline constexpr UINT kReportMessage = 0xB033;
 
 // Gives a WM_SYSCHAR for a control to its top-level window as kDialogCharMessage; true when
 // the window handled it and the message is not to be dispatched. The message loop calls it.

@@ -1,6 +1,8 @@
 #include "toolkit/window.h"
 
 #include "toolkit/application.h"
+#include "toolkit/callback.h"
+#include "toolkit/messages.h"
 
 namespace tk {
 
@@ -43,7 +45,7 @@ LRESULT Window::DefaultProc(UINT msg, WPARAM wp, LPARAM lp) {
     return DefWindowProcW(hwnd_, msg, wp, lp);
 }
 
-LRESULT CALLBACK Window::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT CALLBACK Window::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept {
     if (msg == WM_NCCREATE) {
         auto* self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
         self->hwnd_ = hwnd;
@@ -51,8 +53,12 @@ LRESULT CALLBACK Window::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
     auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
-    LRESULT result = 0;
-    if (!Application::Guard([&] { result = self->OnMessage(msg, wp, lp); })) result = 0;
+    if (msg == kReportMessage) {
+        Application::Instance().ShowPendingReport();
+        return 0;
+    }
+    const LRESULT result =
+        Guarded("window procedure", LRESULT{0}, [&] { return self->OnMessage(msg, wp, lp); });
     if (msg == WM_NCDESTROY) {
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         self->hwnd_ = nullptr;

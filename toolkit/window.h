@@ -25,7 +25,7 @@ class Window {
     LRESULT DefaultProc(UINT msg, WPARAM wp, LPARAM lp);
 
   private:
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept;
     HWND hwnd_ = nullptr;
 };
 

@@ -56,7 +56,7 @@ TWinSkinForm* TWinSkinForm::FromSkinner(IWindowSkinner* skinner) {
 }
 
 TWinSkinForm* TWinSkinForm::FromHwnd(HWND hwnd) {
-    return dynamic_cast<TWinSkinForm*>(SubclassOf(hwnd));
+    return tk::FindSubclass<TWinSkinForm>(hwnd);
 }
 
 void InstallWinSkinForms() {
@@ -76,7 +76,6 @@ void TWinSkinForm::Setup(const WindowSkinnerSetup& setup) {
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE));
     className_ = WindowClassName(hwnd_);
     owner_ = GetWindow(hwnd_, GW_OWNER);
-    unicode_ = IsWindowUnicode(hwnd_) != FALSE;
     WINDOWPLACEMENT placement{sizeof(placement)};
     GetWindowPlacement(hwnd_, &placement);
     if ((style & WS_CHILD) == 0) mdiClient_ = FindWindowExW(hwnd_, nullptr, L"MDIClient", nullptr);
@@ -105,7 +104,7 @@ void TWinSkinForm::Setup(const WindowSkinnerSetup& setup) {
             manager_->mdiClient = mdiClient_;
             manager_->mdiFrame = form_;
         }
-        mdiClientSubclassed_ = InstallSubclass(mdiClient_, mdiTarget_) != nullptr;
+        mdiClientSubclassed_ = tk::Subclass(mdiClient_, mdiTarget_);
         rememberedMenuUpdate_ = data_->MenuUpdate();
     }
     // Whether the caption shows active: a window skinned by the activation sweep is most
@@ -114,8 +113,7 @@ void TWinSkinForm::Setup(const WindowSkinnerSetup& setup) {
     if (facts_.windowKind == WindowKind::MdiChild)
         active_ =
             reinterpret_cast<HWND>(SendMessageW(GetParent(hwnd_), WM_MDIGETACTIVE, 0, 0)) == hwnd_;
-    prevProc_ = InstallSubclass(hwnd_, *this);
-    attached_ = prevProc_ != nullptr;
+    attached_ = tk::Subclass(hwnd_, *this);
 
     if (frameSkinning_ && !facts_.child && facts_.windowKind != WindowKind::MdiChild) {
         // A window with a native menu gets a drawn menu bar in its place. Without a menu
@@ -192,12 +190,12 @@ void TWinSkinForm::FrameChanged() {
 
 void TWinSkinForm::Unsubclass() {
     if (mdiClientSubclassed_) {
-        RemoveSubclass(mdiClient_, mdiTarget_);
+        tk::Unsubclass(mdiClient_, mdiTarget_);
         mdiClientSubclassed_ = false;
     }
     if (attached_) {
         attached_ = false;
-        RemoveSubclass(hwnd_, *this);
+        tk::Unsubclass(hwnd_, *this);
     }
 }
 

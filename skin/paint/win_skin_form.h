@@ -40,8 +40,8 @@
 #include "skin/paint/frame_painter.h"
 #include "skin/paint/nc_object.h"
 #include "skin/paint/window_skinner.h"
-#include "skin/paint/window_subclass.h"
 #include "toolkit/handles.h"
+#include "toolkit/subclass.h"
 
 namespace skin {
 
@@ -68,7 +68,7 @@ inline constexpr int kHintPause = 500;
 inline constexpr int kHintHidePause = 2500;
 inline constexpr UINT kHoverTimerInterval = 250;
 
-class TWinSkinForm final : public SubclassTarget {
+class TWinSkinForm final : public tk::SubclassTarget {
   public:
     TWinSkinForm();
     TWinSkinForm(const TWinSkinForm&) = delete;
@@ -155,7 +155,7 @@ class TWinSkinForm final : public SubclassTarget {
   private:
     friend class TWinSkinFormHandle;
     // The MDI client of an MDI frame has a subclass of its own.
-    class MdiClientTarget final : public SubclassTarget {
+    class MdiClientTarget final : public tk::SubclassTarget {
       public:
         explicit MdiClientTarget(TWinSkinForm& form) : form_(form) {}
         LRESULT SubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) override {
@@ -234,8 +234,6 @@ class TWinSkinForm final : public SubclassTarget {
     TSkinManage* manager_ = nullptr;
 
     // Window procedure chain.
-    WNDPROC prevProc_ = nullptr;
-    bool unicode_ = true;
     HWND mdiClient_ = nullptr;
     MdiClientTarget mdiTarget_{*this};
     bool mdiClientSubclassed_ = false;

@@ -14,8 +14,7 @@
 namespace skin {
 
 LRESULT TWinSkinForm::CallPrev(UINT msg, WPARAM wp, LPARAM lp) const {
-    return unicode_ ? CallWindowProcW(prevProc_, hwnd_, msg, wp, lp)
-                    : CallWindowProcA(prevProc_, hwnd_, msg, wp, lp);
+    return tk::CallPrevious(hwnd_, *this, msg, wp, lp);
 }
 
 void TWinSkinForm::SetStyleQuietly(DWORD style) {
@@ -45,13 +44,10 @@ bool TWinSkinForm::FrameRunning() const {
 }
 
 LRESULT TWinSkinForm::SubclassMessage(HWND, UINT msg, WPARAM wp, LPARAM lp) {
+    // A failure of the skin (an exception) is reported by the subclass chain, which then
+    // passes the message on to the window's own procedure, unless it had it already.
     if (!attached_) return CallPrev(msg, wp, lp);
-    try {
-        return WindowMessage(msg, wp, lp);
-    } catch (...) {
-        // A failure of the skin leaves the window to its own procedure for this message.
-        return attached_ ? CallPrev(msg, wp, lp) : 0;
-    }
+    return WindowMessage(msg, wp, lp);
 }
 
 LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
@@ -79,12 +75,9 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
 
     case WM_NCDESTROY: {
         state_ = SkinnerState::Closing;
-        const HWND hwnd = hwnd_;
-        const WNDPROC prev = prevProc_;
-        const bool unicode = unicode_;
         QuickDetach();
-        const LRESULT result = unicode ? CallWindowProcW(prev, hwnd, msg, wp, lp)
-                                       : CallWindowProcA(prev, hwnd, msg, wp, lp);
+        // Out of the chain now, but this message still goes on down from where it was.
+        const LRESULT result = CallPrev(msg, wp, lp);
         state_ = SkinnerState::Dead;
         return result;
     }
@@ -397,7 +390,7 @@ LRESULT TWinSkinForm::MdiClientMessage(HWND client, UINT msg, WPARAM wp, LPARAM 
         data_->SetMenuUpdate(false);
         break;
     case WM_MDIDESTROY: {
-        const LRESULT result = CallPreviousProc(client, msg, wp, lp);
+        const LRESULT result = tk::CallPrevious(client, mdiTarget_, msg, wp, lp);
         if (disposed_) return result;
         BOOL maximised = FALSE;
         const HWND active = reinterpret_cast<HWND>(
@@ -414,7 +407,7 @@ LRESULT TWinSkinForm::MdiClientMessage(HWND client, UINT msg, WPARAM wp, LPARAM 
         SetMdiMaximised(false);
         break;
     case WM_MDISETMENU: {
-        const LRESULT result = CallPreviousProc(client, msg, wp, lp);
+        const LRESULT result = tk::CallPrevious(client, mdiTarget_, msg, wp, lp);
         if (!disposed_ && wp && menuBar_) {
             menuBar_->Rebuild();
             SetMenu(hwnd_, nullptr);
@@ -426,17 +419,17 @@ LRESULT TWinSkinForm::MdiClientMessage(HWND client, UINT msg, WPARAM wp, LPARAM 
                      RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
         return 0;
     case WM_NCDESTROY: {
-        const LRESULT result = CallPreviousProc(client, msg, wp, lp);
+        const LRESULT result = tk::CallPrevious(client, mdiTarget_, msg, wp, lp);
         if (mdiClientSubclassed_) {
             mdiClientSubclassed_ = false;
-            RemoveSubclass(client, mdiTarget_);
+            tk::Unsubclass(client, mdiTarget_);
         }
         return result;
     }
     default:
         break;
     }
-    return CallPreviousProc(client, msg, wp, lp);
+    return tk::CallPrevious(client, mdiTarget_, msg, wp, lp);
 }
 
 } // namespace skin
