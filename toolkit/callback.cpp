@@ -24,8 +24,8 @@ void ReportCallbackException(const char* where) noexcept {
         } catch (...) {
             text = L"unknown exception";
         }
-        const std::wstring line = L"QuickFolder: unexpected exception in " + FromUtf8(where) +
-                                  L": " + text + L"\n";
+        const std::wstring line =
+            L"QuickFolder: unexpected exception in " + FromUtf8(where) + L": " + text + L"\n";
         OutputDebugStringW(line.c_str());
         Application::Instance().ReportOnce(L"程序内部出错（" + FromUtf8(where) + L"）：" + text);
     } catch (...) {

@@ -91,10 +91,10 @@ LRESULT RunFrom(HWND hwnd, Chain& chain, int level, UINT msg, WPARAM wp, LPARAM 
     } catch (...) {
         ReportCallbackException("window subclass");
         // The message goes on as if the target were not there, but never twice down.
-        result = frame.passedDown ? frame.passedResult
-                                  : Guarded("window procedure", LRESULT{0}, [&] {
-                                        return RunFrom(hwnd, chain, level - 1, msg, wp, lp);
-                                    });
+        result =
+            frame.passedDown ? frame.passedResult : Guarded("window procedure", LRESULT{0}, [&] {
+                return RunFrom(hwnd, chain, level - 1, msg, wp, lp);
+            });
     }
     innermost = frame.outer;
     return result;

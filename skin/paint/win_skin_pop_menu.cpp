@@ -20,114 +20,40 @@ namespace {
 constexpr UINT kMnGetHMenu = 0x01E1;
 constexpr UINT kMnSizeWindow = 0x01E2;
 
-// ---------------------------------------------------------------- window procedure swaps
-
-WNDPROC SwapProc(HWND hwnd, bool unicode, WNDPROC proc) {
-    const auto value = reinterpret_cast<LONG_PTR>(proc);
-    return reinterpret_cast<WNDPROC>(unicode ? SetWindowLongPtrW(hwnd, GWLP_WNDPROC, value)
-                                             : SetWindowLongPtrA(hwnd, GWLP_WNDPROC, value));
-}
-
-WNDPROC CurrentProc(HWND hwnd, bool unicode) {
-    return reinterpret_cast<WNDPROC>(unicode ? GetWindowLongPtrW(hwnd, GWLP_WNDPROC)
-                                             : GetWindowLongPtrA(hwnd, GWLP_WNDPROC));
-}
-
-LRESULT CallProc(WNDPROC proc, bool unicode, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (!proc)
-        return unicode ? DefWindowProcW(hwnd, msg, wp, lp) : DefWindowProcA(hwnd, msg, wp, lp);
-    return unicode ? CallWindowProcW(proc, hwnd, msg, wp, lp)
-                   : CallWindowProcA(proc, hwnd, msg, wp, lp);
-}
-
-// A window whose procedure could not be given back (another subclass went on top of ours):
-// our procedure stays in its chain and passes every message on until the window goes.
-struct PassThrough {
-    HWND hwnd;
-    WNDPROC prev;
-    bool unicode;
-};
-
-std::vector<PassThrough>& PopupPassThroughs() {
-    static std::vector<PassThrough> list;
-    return list;
-}
-
 std::vector<TWinSkinPopMenu*>& Popups() {
     static std::vector<TWinSkinPopMenu*> list;
     return list;
 }
 
-LRESULT ForwardPassThrough(std::vector<PassThrough>& list, HWND hwnd, UINT msg, WPARAM wp,
-                           LPARAM lp) {
-    const auto it = std::find_if(list.begin(), list.end(),
-                                 [hwnd](const PassThrough& p) { return p.hwnd == hwnd; });
-    if (it == list.end()) return DefWindowProcW(hwnd, msg, wp, lp);
-    const PassThrough entry = *it;
-    if (msg == WM_NCDESTROY) list.erase(it);
-    return CallProc(entry.prev, entry.unicode, hwnd, msg, wp, lp);
-}
-
 // ---------------------------------------------------------------- the owner window
 
 // The owner window of a skinned popup gets the menu's measure and draw requests: while one
-// or more popups use it, a subclass answers those for the switched items first.
-struct OwnerHook {
-    HWND hwnd;
-    WNDPROC prev;
-    bool unicode;
-    int users; // 0: only passing messages on (see PassThrough)
-};
-
-std::vector<OwnerHook>& OwnerHooks() {
-    static std::vector<OwnerHook> list;
-    return list;
-}
-
-OwnerHook* FindOwnerHook(HWND hwnd) {
-    for (OwnerHook& hook : OwnerHooks())
-        if (hook.hwnd == hwnd) return &hook;
-    return nullptr;
-}
-
-LRESULT CALLBACK OwnerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-
-bool AcquireOwnerHook(HWND owner) {
-    if (!owner || !IsWindow(owner) ||
-        GetWindowThreadProcessId(owner, nullptr) != GetCurrentThreadId())
-        return false;
-    if (OwnerHook* hook = FindOwnerHook(owner)) {
-        ++hook->users;
-        return true;
+// or more popups use it, its subclass answers those for the switched items first. Found
+// through the window's subclass chain; it frees itself when let go by the last popup or by
+// the window's end.
+class OwnerHook final : public tk::SubclassTarget {
+  public:
+    static bool Acquire(HWND owner) {
+        if (!owner || !IsWindow(owner) ||
+            GetWindowThreadProcessId(owner, nullptr) != GetCurrentThreadId())
+            return false;
+        if (OwnerHook* hook = tk::FindSubclass<OwnerHook>(owner)) {
+            ++hook->users_;
+            return true;
+        }
+        auto* hook = new OwnerHook(owner);
+        hook->Hold(); // until here: the chain holds it from now on
+        const bool subclassed = tk::Subclass(owner, *hook);
+        hook->Unhold();
+        return subclassed;
     }
-    const bool unicode = IsWindowUnicode(owner) != FALSE;
-    const WNDPROC prev = SwapProc(owner, unicode, &OwnerProc);
-    if (!prev) return false;
-    OwnerHooks().push_back(OwnerHook{owner, prev, unicode, 1});
-    return true;
-}
 
-void ReleaseOwnerHook(HWND owner) {
-    OwnerHook* hook = FindOwnerHook(owner);
-    if (!hook || hook->users <= 0 || --hook->users > 0) return;
-    if (CurrentProc(owner, hook->unicode) == &OwnerProc) {
-        SwapProc(owner, hook->unicode, hook->prev);
-        std::erase_if(OwnerHooks(), [owner](const OwnerHook& h) { return h.hwnd == owner; });
+    static void Release(HWND owner) {
+        OwnerHook* hook = tk::FindSubclass<OwnerHook>(owner);
+        if (hook && --hook->users_ == 0) tk::Unsubclass(owner, *hook);
     }
-}
 
-LRESULT CALLBACK OwnerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    const OwnerHook* hook = FindOwnerHook(hwnd);
-    if (!hook) return DefWindowProcW(hwnd, msg, wp, lp);
-    // Copied: the table may change while the message is handled.
-    const WNDPROC prev = hook->prev;
-    const bool unicode = hook->unicode;
-    const bool active = hook->users > 0;
-    if (msg == WM_NCDESTROY) {
-        std::erase_if(OwnerHooks(), [hwnd](const OwnerHook& h) { return h.hwnd == hwnd; });
-        return CallProc(prev, unicode, hwnd, msg, wp, lp);
-    }
-    if (active) {
+    LRESULT SubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) override {
         LRESULT result = 0;
         switch (msg) {
         case WM_MEASUREITEM:
@@ -138,12 +64,12 @@ LRESULT CALLBACK OwnerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             }
             break;
         case WM_INITMENUPOPUP:
-            result = CallProc(prev, unicode, hwnd, msg, wp, lp);
+            result = tk::CallPrevious(hwnd, *this, msg, wp, lp);
             TWinSkinPopMenu::MenuOpening(hwnd, reinterpret_cast<HMENU>(wp));
             return result;
         case WM_MENUCHAR: {
             // Owner-drawn items may not be found by their accelerators on every system.
-            result = CallProc(prev, unicode, hwnd, msg, wp, lp);
+            result = tk::CallPrevious(hwnd, *this, msg, wp, lp);
             if (HIWORD(result) != MNC_IGNORE) return result;
             bool handled = false;
             const LRESULT answer = AnswerMenuChar(reinterpret_cast<HMENU>(lp),
@@ -153,9 +79,18 @@ LRESULT CALLBACK OwnerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         default:
             break;
         }
+        return tk::CallPrevious(hwnd, *this, msg, wp, lp);
     }
-    return CallProc(prev, unicode, hwnd, msg, wp, lp);
-}
+    void Hold() override { ++refs_; }
+    void Unhold() override {
+        if (--refs_ == 0) delete this;
+    }
+
+  private:
+    explicit OwnerHook(HWND) {}
+    int users_ = 1;
+    int refs_ = 0;
+};
 
 bool SkinningOn() {
     const TSkinManage* manager = TSkinManage::Instance();
@@ -194,9 +129,7 @@ const std::vector<TWinSkinPopMenu*>& TWinSkinPopMenu::All() {
 }
 
 TWinSkinPopMenu* TWinSkinPopMenu::FromHwnd(HWND hwnd) {
-    for (TWinSkinPopMenu* popup : Popups())
-        if (popup->hwnd_ == hwnd) return popup;
-    return nullptr;
+    return tk::FindSubclass<TWinSkinPopMenu>(hwnd);
 }
 
 void TWinSkinPopMenu::MarkAllDrawn() {
@@ -238,9 +171,7 @@ void TWinSkinPopMenu::Attach(HWND menuWindow, TSkinData& skinData) {
     hwnd_ = menuWindow;
     data_ = &skinData;
     menuBarPopup_ = false;
-    unicode_ = IsWindowUnicode(hwnd_) != FALSE;
-    prevProc_ = SwapProc(hwnd_, unicode_, &TWinSkinPopMenu::Proc);
-    if (!prevProc_) return;
+    if (!tk::Subclass(hwnd_, *this)) return;
     attached_ = true;
     Popups().push_back(this);
 }
@@ -249,28 +180,21 @@ void TWinSkinPopMenu::Detach() {
     if (!attached_) return;
     attached_ = false;
     items_.Restore();
-    if (ownerHooked_) ReleaseOwnerHook(owner_);
+    if (ownerHooked_) OwnerHook::Release(owner_);
     ownerHooked_ = false;
     std::erase(Popups(), this);
-    if (IsWindow(hwnd_)) {
-        if (CurrentProc(hwnd_, unicode_) == &TWinSkinPopMenu::Proc)
-            SwapProc(hwnd_, unicode_, prevProc_);
-        else
-            PopupPassThroughs().push_back(PassThrough{hwnd_, prevProc_, unicode_});
-    }
+    tk::Unsubclass(hwnd_, *this);
     background_ = PixelBuffer();
     surface_.Release();
     if (Popups().empty()) TMenuItemPainter::ReleaseResources();
 }
 
-LRESULT CALLBACK TWinSkinPopMenu::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    TWinSkinPopMenu* self = FromHwnd(hwnd);
-    if (!self) return ForwardPassThrough(PopupPassThroughs(), hwnd, msg, wp, lp);
-    return self->Message(msg, wp, lp);
+LRESULT TWinSkinPopMenu::SubclassMessage(HWND, UINT msg, WPARAM wp, LPARAM lp) {
+    return Message(msg, wp, lp);
 }
 
 LRESULT TWinSkinPopMenu::CallPrev(UINT msg, WPARAM wp, LPARAM lp) const {
-    return CallProc(prevProc_, unicode_, hwnd_, msg, wp, lp);
+    return tk::CallPrevious(hwnd_, *this, msg, wp, lp);
 }
 
 LRESULT TWinSkinPopMenu::Message(UINT msg, WPARAM wp, LPARAM lp) {
@@ -288,13 +212,10 @@ LRESULT TWinSkinPopMenu::Message(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SHOWWINDOW:
         Prepare();
         break;
-    case WM_DESTROY: {
-        const HWND hwnd = hwnd_;
-        const WNDPROC prev = prevProc_;
-        const bool unicode = unicode_;
+    case WM_DESTROY:
         Detach();
-        return CallProc(prev, unicode, hwnd, msg, wp, lp);
-    }
+        return CallPrev(msg, wp, lp); // on down from here, though the chain has let go
+
     case WM_ERASEBKGND:
         if (plain_) break;
         // The system's own erase only when the skin does not claim the menu background.
@@ -352,7 +273,7 @@ void TWinSkinPopMenu::Prepare() {
         }
         if (owner) {
             owner_ = owner;
-            ownerHooked_ = AcquireOwnerHook(owner_);
+            ownerHooked_ = OwnerHook::Acquire(owner_);
         }
     }
     if (HMENU menu = reinterpret_cast<HMENU>(SendMessageW(hwnd_, kMnGetHMenu, 0, 0));

@@ -22,9 +22,8 @@
 // menu. While skinning is switched off every message goes to the window's own procedure;
 // items switched already stay owner-drawn (and painted) until the window goes.
 //
-// Both windows are subclassed with a plain GWLP_WNDPROC swap and found through a small
-// process-local table (never a window property: under Wine each property read is a server
-// round trip). User-interface thread only.
+// Both windows (the menu's and its owner's) are subclassed through the program's one
+// subclass chain (toolkit/subclass.h). User-interface thread only.
 #include <windows.h>
 
 #include <memory>
@@ -33,12 +32,15 @@
 #include "skin/data/pixel_buffer.h"
 #include "skin/paint/menu_item_painter.h"
 #include "skin/paint/window_skinner.h"
+#include "toolkit/subclass.h"
 
 namespace skin {
 
 class TSkinData;
 
-class TWinSkinPopMenu final : public IPopupSkinner, public IMenuBackdrop {
+class TWinSkinPopMenu final : public IPopupSkinner,
+                              public IMenuBackdrop,
+                              public tk::SubclassTarget {
   public:
     TWinSkinPopMenu() = default;
     TWinSkinPopMenu(const TWinSkinPopMenu&) = delete;
@@ -82,8 +84,9 @@ class TWinSkinPopMenu final : public IPopupSkinner, public IMenuBackdrop {
     // added by its handler are switched too, and a popup that did not know its menu learns it.
     static void MenuOpening(HWND owner, HMENU menu);
 
+    LRESULT SubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) override;
+
   private:
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT Message(UINT msg, WPARAM wp, LPARAM lp);
     LRESULT CallPrev(UINT msg, WPARAM wp, LPARAM lp) const;
     // Finds the menu and its owner when the window knows them.
@@ -101,8 +104,6 @@ class TWinSkinPopMenu final : public IPopupSkinner, public IMenuBackdrop {
                          const std::vector<bool>& breaks) const;
 
     HWND hwnd_ = nullptr;
-    WNDPROC prevProc_ = nullptr;
-    bool unicode_ = true;
     TSkinData* data_ = nullptr;
     bool attached_ = false;
     bool menuBarPopup_ = false;
