@@ -1,4 +1,5 @@
 #include "shell/explorer_refresh.h"
+#include "toolkit/callback.h"
 
 #include "toolkit/file_io.h"
 
@@ -9,11 +10,13 @@
 namespace qf {
 namespace {
 
-BOOL CALLBACK CollectExplorer(HWND hwnd, LPARAM lp) {
-    wchar_t name[64];
-    if (GetClassNameW(hwnd, name, 64) && lstrcmpiW(name, kExplorerWindowClass) == 0)
-        reinterpret_cast<std::vector<HWND>*>(lp)->push_back(hwnd);
-    return TRUE; // always to the end
+BOOL CALLBACK CollectExplorer(HWND hwnd, LPARAM lp) noexcept {
+    return tk::Guarded("window enumeration", FALSE, [&] {
+        wchar_t name[64];
+        if (GetClassNameW(hwnd, name, 64) && lstrcmpiW(name, kExplorerWindowClass) == 0)
+            reinterpret_cast<std::vector<HWND>*>(lp)->push_back(hwnd);
+        return TRUE; // always to the end
+    });
 }
 
 void PressF5() {

@@ -33,7 +33,7 @@ HWND DefaultButton(HWND form) {
     HWND found = nullptr;
     EnumChildWindows(
         form,
-        [](HWND child, LPARAM lp) -> BOOL {
+        [](HWND child, LPARAM lp) noexcept -> BOOL {
             if (!IsWindowVisible(child) || !IsWindowEnabled(child) ||
                 (DialogCode(child, VK_RETURN) & DLGC_DEFPUSHBUTTON) == 0)
                 return TRUE;

@@ -35,7 +35,7 @@ std::optional<std::wstring> RunFileDialog(HWND owner, const FileDialogRequest& r
 }
 
 // Opens the picker on the initial folder once it is ready.
-int CALLBACK BrowseCallback(HWND dialog, UINT msg, LPARAM, LPARAM initialFolder) {
+int CALLBACK BrowseCallback(HWND dialog, UINT msg, LPARAM, LPARAM initialFolder) noexcept {
     if (msg == BFFM_INITIALIZED) SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, initialFolder);
     return 0;
 }

@@ -14,43 +14,23 @@ constexpr int kPadY = 1;
 
 } // namespace
 
-TCaptionHint::~TCaptionHint() {
-    if (hwnd_) {
-        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-        DestroyWindow(hwnd_);
-    }
-}
-
 void TCaptionHint::Show(int x, int y, const std::wstring& text) {
-    if (!hwnd_) {
-        HINSTANCE instance = GetModuleHandleW(nullptr);
-        WNDCLASSEXW wc{sizeof(wc)};
-        if (!GetClassInfoExW(instance, kHintClass, &wc)) {
-            wc = WNDCLASSEXW{sizeof(wc)};
-            wc.style = CS_SAVEBITS;
-            wc.lpfnWndProc = Proc;
-            wc.hInstance = instance;
-            wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-            wc.hbrBackground = GetSysColorBrush(COLOR_INFOBK);
-            wc.lpszClassName = kHintClass;
-            RegisterClassExW(&wc);
-        }
-        hwnd_ = CreateWindowExW(kHintExStyle, kHintClass, L"", kHintStyle, 0, 0, 0, 0, nullptr,
-                                nullptr, instance, nullptr);
-        if (!hwnd_) return;
-        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    if (!Hwnd()) {
+        RegisterClassOnce(kHintClass, CS_SAVEBITS, nullptr, GetSysColorBrush(COLOR_INFOBK));
+        if (!CreateHwnd(kHintClass, L"", kHintStyle, kHintExStyle, 0, 0, 0, 0, nullptr, nullptr))
+            return;
         NONCLIENTMETRICSW metrics{sizeof(metrics)};
         if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
             font_.Reset(CreateFontIndirectW(&metrics.lfStatusFont));
     }
     text_ = text;
     const SIZE size = Measure();
-    SetWindowPos(hwnd_, HWND_TOPMOST, x, y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    SetWindowPos(Hwnd(), HWND_TOPMOST, x, y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
 void TCaptionHint::Hide() {
-    if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
+    if (Hwnd()) ShowWindow(Hwnd(), SW_HIDE);
 }
 
 SIZE TCaptionHint::Measure() const {
@@ -68,35 +48,30 @@ SIZE TCaptionHint::Measure() const {
 
 void TCaptionHint::Paint() {
     PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd_, &ps);
+    HDC dc = BeginPaint(Hwnd(), &ps);
     RECT client;
-    GetClientRect(hwnd_, &client);
+    GetClientRect(Hwnd(), &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_INFOBK));
     tk::SelectObjectScope font(dc, font_ ? font_.Get() : GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
     InflateRect(&client, -kPadX, -kPadY);
     DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &client, kTextFormat);
-    EndPaint(hwnd_, &ps);
+    EndPaint(Hwnd(), &ps);
 }
 
-LRESULT CALLBACK TCaptionHint::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    auto* self = reinterpret_cast<TCaptionHint*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+LRESULT TCaptionHint::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_PAINT:
-        if (self) {
-            self->Paint();
-            return 0;
-        }
-        break;
+        Paint();
+        return 0;
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
     case WM_NCHITTEST:
         return HTTRANSPARENT; // the hint never takes the mouse from the caption under it
     default:
-        break;
+        return DefaultProc(msg, wp, lp);
     }
-    return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 } // namespace skin

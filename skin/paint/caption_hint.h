@@ -6,33 +6,31 @@
 #include <string>
 
 #include "toolkit/handles.h"
+#include "toolkit/window.h"
 
 namespace skin {
 
-class TCaptionHint {
+class TCaptionHint final : public tk::Window {
   public:
     // Widest a hint may be before its text wraps.
     static constexpr int kMaxWidth = 500;
 
     TCaptionHint() = default;
-    TCaptionHint(const TCaptionHint&) = delete;
-    TCaptionHint& operator=(const TCaptionHint&) = delete;
-    ~TCaptionHint();
 
     // Sizes the window for `text` and shows it, without activating it, with its top-left
     // corner at (x, y) in screen coordinates.
     void Show(int x, int y, const std::wstring& text);
     void Hide();
-    HWND Hwnd() const { return hwnd_; }
-    bool Visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
+    bool Visible() const { return Hwnd() && IsWindowVisible(Hwnd()); }
     const std::wstring& Text() const { return text_; }
 
+  protected:
+    LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+
   private:
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     void Paint();
     SIZE Measure() const;
 
-    HWND hwnd_ = nullptr;
     tk::Font font_;
     std::wstring text_;
 };

@@ -35,7 +35,7 @@ HICON LoadAppIcon(int width, int height) {
     } search{width, height};
     EnumResourceNamesW(
         GetModuleHandleW(nullptr), RT_GROUP_ICON,
-        [](HMODULE module, LPCWSTR, LPWSTR name, LONG_PTR param) -> BOOL {
+        [](HMODULE module, LPCWSTR, LPWSTR name, LONG_PTR param) noexcept -> BOOL {
             auto* s = reinterpret_cast<Search*>(param);
             // Loaded here: a name that is a string lives only during the enumeration.
             s->icon = static_cast<HICON>(

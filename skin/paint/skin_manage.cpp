@@ -42,30 +42,28 @@ TSkinManage::TSkinManage(HINSTANCE moduleInstance, TSkinManage* parent)
     : moduleInstance_(moduleInstance), parent_(parent) {
     // GetVersion sets the top bit on the Windows 9x family.
     ntFamily_ = (GetVersion() & 0x80000000u) == 0;
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW wc{sizeof(wc)};
-    if (!GetClassInfoExW(instance, kTimerClass, &wc)) {
-        wc = WNDCLASSEXW{sizeof(wc)};
-        wc.lpfnWndProc = TimerProc;
-        wc.hInstance = instance;
-        wc.lpszClassName = kTimerClass;
-        RegisterClassExW(&wc);
-    }
+    timerWindow_.Create(*this);
+}
+
+void TSkinManage::TimerCarrier::Create(TSkinManage& manager) {
+    manager_ = &manager;
+    RegisterClassOnce(kTimerClass, 0, nullptr, nullptr);
     // A message-only window: it carries the timer and is never shown or enumerated.
-    timerWindow_ = CreateWindowExW(0, kTimerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                   instance, nullptr);
-    if (timerWindow_)
-        SetWindowLongPtrW(timerWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    CreateHwnd(kTimerClass, L"", 0, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr);
+}
+
+LRESULT TSkinManage::TimerCarrier::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_TIMER && wp == kTimerId) {
+        manager_->OnTimer();
+        return 0;
+    }
+    return DefaultProc(msg, wp, lp);
 }
 
 TSkinManage::~TSkinManage() {
     engineState_ = kEngineClosing;
     skinningOn_ = false;
-    if (timerWindow_) {
-        SetWindowLongPtrW(timerWindow_, GWLP_USERDATA, 0);
-        DestroyWindow(timerWindow_);
-        timerWindow_ = nullptr;
-    }
+    timerWindow_.Destroy();
     timerEnabled_ = false;
     for (HHOOK record : hookRecords_)
         UnhookWindowsHookEx(record);
@@ -158,26 +156,12 @@ void TSkinManage::ReskinWindow(HWND hwnd, unsigned delayMs) {
 
 void TSkinManage::SetTimerEnabled(bool enabled) {
     timerEnabled_ = enabled;
-    if (!timerWindow_) return;
+    const HWND window = timerWindow_.Hwnd();
+    if (!window) return;
     if (enabled)
-        SetTimer(timerWindow_, kTimerId, interval_, nullptr); // replaces a running one
+        SetTimer(window, kTimerId, interval_, nullptr); // replaces a running one
     else
-        KillTimer(timerWindow_, kTimerId);
-}
-
-LRESULT CALLBACK TSkinManage::TimerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_TIMER && wp == kTimerId) {
-        auto* self = reinterpret_cast<TSkinManage*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-        if (self) {
-            // A failing skinner leaves its window unskinned; nothing reaches the user.
-            try {
-                self->OnTimer();
-            } catch (...) {
-            }
-        }
-        return 0;
-    }
-    return DefWindowProcW(hwnd, msg, wp, lp);
+        KillTimer(window, kTimerId);
 }
 
 void TSkinManage::OnTimer() {

@@ -7,6 +7,8 @@
 // skin component's setters return at once.
 #include <windows.h>
 
+#include "toolkit/window.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -79,7 +81,7 @@ class TSkinManage {
     void OnTimer();
     bool TimerEnabled() const { return timerEnabled_; }
     unsigned TimerInterval() const { return interval_; }
-    HWND TimerWindow() const { return timerWindow_; }
+    HWND TimerWindow() const { return timerWindow_.Hwnd(); }
 
     // Attaches a window skinner to `hwnd` when every rule lets it; returns whether one was
     // attached.
@@ -120,8 +122,21 @@ class TSkinManage {
   private:
     // The manager whose hook is installed; null makes the hook a pass-through.
     static TSkinManage* hookOwner_;
-    static LRESULT CALLBACK HookProc(int code, WPARAM wp, LPARAM lp);
-    static LRESULT CALLBACK TimerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    static LRESULT CALLBACK HookProc(int code, WPARAM wp, LPARAM lp) noexcept;
+    // A message-only window that carries the manager's timer.
+    class TimerCarrier final : public tk::Window {
+      public:
+        void Create(TSkinManage& manager);
+        void Destroy() {
+            if (Hwnd()) DestroyWindow(Hwnd());
+        }
+
+      protected:
+        LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+
+      private:
+        TSkinManage* manager_ = nullptr;
+    };
     void OnHook(int code, WPARAM wp, LPARAM lp);
     void PopupMenuRule(HWND hwnd);
     void DropPopupSkinner(HWND hwnd);
@@ -133,7 +148,7 @@ class TSkinManage {
     void SwitchOnSweep(TSkinData& data);
     void RestoreAndFree(std::unique_ptr<IWindowSkinner> skinner);
 
-    HWND timerWindow_ = nullptr;
+    TimerCarrier timerWindow_;
     unsigned interval_ = kInitialInterval;
     bool timerEnabled_ = false;
     std::vector<std::unique_ptr<IWindowSkinner>> skinners_;

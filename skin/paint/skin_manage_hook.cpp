@@ -1,6 +1,7 @@
 // The skin manager's window hook and the rules that decide whether a window or a popup
 // menu window is skinned (the decisions themselves are in skin/layout/window_filter.h).
 #include <algorithm>
+#include "toolkit/callback.h"
 #include <vector>
 
 #include "skin/paint/private_messages.h"
@@ -28,13 +29,10 @@ void TSkinManage::InstallHook() {
     if (hook_) hookOwner_ = this;
 }
 
-LRESULT CALLBACK TSkinManage::HookProc(int code, WPARAM wp, LPARAM lp) {
+LRESULT CALLBACK TSkinManage::HookProc(int code, WPARAM wp, LPARAM lp) noexcept {
     if (code >= 0 && hookOwner_ && hookOwner_->engineState_ != kEngineClosing) {
         // Whatever a rule or a skinner fails at, the window goes on unskinned.
-        try {
-            hookOwner_->OnHook(code, wp, lp);
-        } catch (...) {
-        }
+        tk::Guarded("window hook", [&] { hookOwner_->OnHook(code, wp, lp); });
     }
     return CallNextHookEx(nullptr, code, wp, lp);
 }

@@ -222,7 +222,7 @@ class TWinSkinForm final : public tk::SubclassTarget {
     void StartHoverTimer();
     void StopHoverTimer();
     void OnHoverTimer();
-    static void CALLBACK HoverTimerProc(HWND, UINT, UINT_PTR id, DWORD);
+    static void CALLBACK HoverTimerProc(HWND, UINT, UINT_PTR id, DWORD) noexcept;
 
     // Identity.
     HWND hwnd_ = nullptr;

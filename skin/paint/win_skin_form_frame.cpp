@@ -1,6 +1,7 @@
 // TWinSkinForm's frame: measuring (WM_NCCALCSIZE, first sizing), the hit test, painting
 // and the window's shape.
 #include <windowsx.h>
+#include "toolkit/callback.h"
 
 #include <algorithm>
 #include <vector>
@@ -244,8 +245,9 @@ void TWinSkinForm::PaintMenuBarItem(const TNCObject& item) {
 
 void TWinSkinForm::PaintFrame(HDC given, const Rect* only, bool wholeFrame) {
     if (!data_ || disposed_) return;
-    // Painting never fails the window: whatever goes wrong, the frame stays as it was.
-    try {
+    // Painting never fails the window: whatever goes wrong is reported once, and the
+    // frame stays as it was (not left to the system's paint).
+    tk::Guarded("frame paint", [&] {
         CaptionText();
         const FrameLayout layout = Layout();
         SyncButtons(layout);
@@ -280,8 +282,7 @@ void TWinSkinForm::PaintFrame(HDC given, const Rect* only, bool wholeFrame) {
         painter_.Blit(dc, layout, only);
         if (layoutFlags & LAYOUT_RTL) SetLayout(dc, layoutFlags);
         if (!given) ReleaseDC(hwnd_, dc);
-    } catch (...) {
-    }
+    });
 }
 
 void TWinSkinForm::FirstSizing(SkinnerState during, bool reapply) {

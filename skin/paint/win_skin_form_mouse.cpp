@@ -1,6 +1,7 @@
 // TWinSkinForm's non-client mouse: caption buttons (hover, press, release, actions), the
 // double click, the window menu, and the hover hints.
 #include <windowsx.h>
+#include "toolkit/callback.h"
 
 #include <unordered_map>
 
@@ -294,16 +295,21 @@ void TWinSkinForm::StopHoverTimer() {
     hoverTimer_ = 0;
 }
 
-void CALLBACK TWinSkinForm::HoverTimerProc(HWND, UINT, UINT_PTR id, DWORD) {
-    const auto it = HoverTimers().find(id);
-    if (it == HoverTimers().end()) {
-        KillTimer(nullptr, id);
-        return;
-    }
-    TWinSkinForm* form = it->second;
-    form->Hold();
-    form->OnHoverTimer();
-    form->Unhold();
+void CALLBACK TWinSkinForm::HoverTimerProc(HWND, UINT, UINT_PTR id, DWORD) noexcept {
+    tk::Guarded("hover timer", [id] {
+        const auto it = HoverTimers().find(id);
+        if (it == HoverTimers().end()) {
+            KillTimer(nullptr, id);
+            return;
+        }
+        // Held for the tick: the timer may see the skinner let go meanwhile.
+        struct Held {
+            TWinSkinForm* form;
+            explicit Held(TWinSkinForm* f) : form(f) { form->Hold(); }
+            ~Held() { form->Unhold(); }
+        } held(it->second);
+        held.form->OnHoverTimer();
+    });
 }
 
 void TWinSkinForm::OnHoverTimer() {

@@ -1,4 +1,5 @@
 #include "skin/paint/win_skin_menu.h"
+#include "toolkit/callback.h"
 
 #include <algorithm>
 #include <string_view>
@@ -60,7 +61,7 @@ int OpenMenuWindowCount() {
     int count = 0;
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM lp) -> BOOL {
+        [](HWND hwnd, LPARAM lp) noexcept -> BOOL {
             wchar_t name[8] = {};
             if (IsWindowVisible(hwnd) && GetClassNameW(hwnd, name, 8) &&
                 std::wstring_view(name) == L"#32768")
@@ -103,9 +104,15 @@ DropDownSelection CurrentSelection(HMENU dropDown) {
 }
 
 // The message-filter hook while a drop-down of the bar is open.
-LRESULT CALLBACK MenuFilterProc(int code, WPARAM wp, LPARAM lp) {
+LRESULT FilterMenuMessage(int code, LPARAM lp, LRESULT next);
+
+LRESULT CALLBACK MenuFilterProc(int code, WPARAM wp, LPARAM lp) noexcept {
+    const LRESULT next = CallNextHookEx(Track().hook, code, wp, lp);
+    return tk::Guarded("menu filter hook", next, [&] { return FilterMenuMessage(code, lp, next); });
+}
+
+LRESULT FilterMenuMessage(int code, LPARAM lp, LRESULT next) {
     Tracking& t = Track();
-    const LRESULT next = CallNextHookEx(t.hook, code, wp, lp);
     if (code != MSGF_MENU || next != 0 || !t.bar || lp == 0) return next;
     MSG& msg = *reinterpret_cast<MSG*>(lp);
     if (t.rightToLeft && (msg.message == WM_KEYDOWN || msg.message == WM_KEYUP))
