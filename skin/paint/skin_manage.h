@@ -111,9 +111,21 @@ class TSkinManage {
     // Managers of skins inside loaded library modules; actions 1 and 2 are handed on.
     void AddSubordinate(TSkinManage* manager);
 
-    // Shared with the window and menu skinners.
-    MenuKind menuKind = MenuKind::Popup; // of the next popup menu window
-    bool menuBarPopup = false;           // the next popups belong to the drawn menu bar
+    // The hand-off from whoever opens a menu to the hook that skins its windows: the opener
+    // tells what the menu is before the menu loop starts; every popup window of that loop
+    // (the menu and its submenus) is skinned as that kind; the record is cleared when the
+    // loop ends or its last popup window has gone.
+    struct PendingPopup {
+        MenuKind kind = MenuKind::Popup;
+        HWND owner = nullptr;
+        HMENU menu = nullptr;
+        bool menuBar = false; // a drop-down of the drawn menu bar
+    };
+    void OpenPopup(const PendingPopup& popup) { pendingPopup_ = popup; }
+    void PopupClosed() { pendingPopup_ = PendingPopup{}; }
+    const PendingPopup& Pending() const { return pendingPopup_; }
+
+    // Shared with the window skinners.
     bool mdiMaximised = false;
     bool mdiMaximisedPending = false;
     HWND mdiClient = nullptr;
@@ -149,6 +161,7 @@ class TSkinManage {
     void RestoreAndFree(std::unique_ptr<IWindowSkinner> skinner);
 
     TimerCarrier timerWindow_;
+    PendingPopup pendingPopup_;
     unsigned interval_ = kInitialInterval;
     bool timerEnabled_ = false;
     std::vector<std::unique_ptr<IWindowSkinner>> skinners_;

@@ -82,14 +82,14 @@ void TSkinManage::PopupMenuRule(HWND hwnd) {
     if (!skinningOn_) return;
     const PopupCandidate candidate{reinterpret_cast<std::uintptr_t>(hwnd), skinningOn_,
                                    AnswersSkinnedQuery(hwnd) || FindPopupSkinner(hwnd) != nullptr,
-                                   menuKind};
+                                   pendingPopup_.kind};
     const std::optional<int> chosen = DecidePopupMenu(candidate, SkinDataFactsFor(hwnd));
     if (!chosen) return;
     // Without a menu painter the rule decides and nothing is attached.
     std::unique_ptr<IPopupSkinner> popup = MakePopupSkinner();
     if (!popup) return;
     popup->Attach(hwnd, *skinData_[static_cast<std::size_t>(*chosen)]);
-    if (menuBarPopup) popup->SetMenuBarPopup(true);
+    if (pendingPopup_.menuBar) popup->SetMenuBarPopup(true);
     popups_.push_back(std::move(popup));
 }
 
@@ -100,10 +100,7 @@ void TSkinManage::DropPopupSkinner(HWND hwnd) {
     std::unique_ptr<IPopupSkinner> popup = std::move(*it);
     popups_.erase(it);
     popup->Detach();
-    if (popups_.empty()) {
-        menuKind = MenuKind::Popup;
-        menuBarPopup = false;
-    }
+    if (popups_.empty()) PopupClosed();
 }
 
 bool TSkinManage::SkinWindow(HWND hwnd) {

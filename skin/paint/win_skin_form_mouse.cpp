@@ -5,6 +5,7 @@
 
 #include <unordered_map>
 
+#include "skin/layout/system_menu_rules.h"
 #include "skin/layout/frame_hit_test.h"
 #include "skin/paint/skin_data.h"
 #include "skin/paint/skin_manage.h"
@@ -217,8 +218,7 @@ void TWinSkinForm::ButtonAction(TWinSysButton& button, POINT screen) {
     case kActionIcon:
     case kActionMenuIcon:
     case kActionSystemMenu: {
-        const DWORD now = GetTickCount();
-        if (lastSysMenuClick_ != 0 && now - lastSysMenuClick_ <= GetDoubleClickTime()) {
+        if (!SystemMenuClickShows(GetTickCount(), lastSysMenuClick_, GetDoubleClickTime())) {
             // The second click of a double click on the icon closes the window.
             lastSysMenuClick_ = 0;
             StopHoverTimer();
@@ -254,18 +254,20 @@ void TWinSkinForm::ShowSystemMenu(POINT screen) {
     HMENU menu = GetSystemMenu(hwnd, FALSE);
     if (!menu) return;
     HideCaptionHint();
-    if (manager_) manager_->menuKind = MenuKind::SystemMenu;
+    if (manager_) manager_->OpenPopup({MenuKind::SystemMenu, hwnd, menu});
     // The window menu offers what the window can do in its present state.
-    const bool zoomed = IsZoomed(hwnd) != FALSE, iconic = IsIconic(hwnd) != FALSE;
-    const bool normal = !zoomed && !iconic;
-    const auto enable = [menu](UINT command, bool on) {
-        EnableMenuItem(menu, command, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
-    };
-    enable(SC_RESTORE, !normal);
-    enable(SC_MOVE, normal);
-    enable(SC_SIZE, normal && facts_.sizeable);
-    enable(SC_MINIMIZE, facts_.HasButton(kButtonSetMinimise) && !iconic);
-    enable(SC_MAXIMIZE, facts_.HasButton(kButtonSetMaximise) && !zoomed);
+    const SystemMenuWindow window{IsZoomed(hwnd)   ? ShowState::Maximised
+                                  : IsIconic(hwnd) ? ShowState::Minimised
+                                                   : ShowState::Normal,
+                                  facts_.buttonSet, facts_.sizeable};
+    for (int i = 0, count = GetMenuItemCount(menu); i < count; ++i) {
+        const UINT command = GetMenuItemID(menu, i);
+        if (command == static_cast<UINT>(-1) || command == 0) continue; // a submenu, a line
+        const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+        EnableMenuItem(menu, static_cast<UINT>(i),
+                       MF_BYPOSITION | (SystemMenuItemEnabled(command, state, window) ? MF_ENABLED
+                                                                                      : MF_GRAYED));
+    }
     lastSysMenuClick_ = GetTickCount();
     SetForegroundWindow(hwnd);
     const UINT align = GetSystemMetrics(SM_MENUDROPALIGNMENT) ? TPM_RIGHTALIGN : TPM_LEFTALIGN;

@@ -174,14 +174,19 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
         break;
 
     case WM_INITMENUPOPUP:
-        if (manager_) {
-            const bool systemMenu =
-                HIWORD(lp) != 0 || (sysMenu_ && reinterpret_cast<HMENU>(wp) == sysMenu_);
-            manager_->menuKind = systemMenu ? MenuKind::SystemMenu : MenuKind::MenuBarDropDown;
+        // A menu of the window opens (its window menu, or a menu the system tracks for it)
+        // unless its opener said what it is already.
+        if (manager_ && !manager_->Pending().owner) {
+            const auto menu = reinterpret_cast<HMENU>(wp);
+            const bool systemMenu = HIWORD(lp) != 0 || (sysMenu_ && menu == sysMenu_);
+            manager_->OpenPopup(
+                {systemMenu ? MenuKind::SystemMenu : MenuKind::MenuBarDropDown, hwnd_, menu});
         }
         break;
     case WM_ENTERMENULOOP:
     case WM_EXITMENULOOP: {
+        if (msg == WM_EXITMENULOOP && manager_ && manager_->Pending().owner == hwnd_)
+            manager_->PopupClosed();
         if (!FrameRunning()) break;
         menuTracking_ = msg == WM_ENTERMENULOOP;
         const LRESULT result = CallPrev(msg, wp, lp);

@@ -466,10 +466,8 @@ int TWinSkinMenu::TrackItem(TWinSkinMenu*& self, int index) {
     }
     item.state = ButtonState::Pressed;
     item.Paint();
-    if (TSkinManage* manager = form.Manager()) {
-        manager->menuKind = MenuKind::MenuBarDropDown;
-        manager->menuBarPopup = true;
-    }
+    if (TSkinManage* manager = form.Manager())
+        manager->OpenPopup({MenuKind::MenuBarDropDown, hwnd, item.submenu, true});
 
     RECT window{};
     GetWindowRect(hwnd, &window);

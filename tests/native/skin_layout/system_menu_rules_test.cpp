@@ -1,5 +1,5 @@
-// The owner-drawn system menu copy: glyphs and enabled items for the window's state, the
-// NT 4 items, the second click that closes.
+// The window menu: enabled items for the window's state, the window's commands, the
+// second click that closes.
 #include <gtest/gtest.h>
 
 #include "skin/layout/menu_codes.h"
@@ -20,52 +20,40 @@ TEST(SystemMenuRules, ItemsFollowTheWindowState) {
         unsigned command;
         unsigned state;
         SystemMenuWindow window;
-        SystemMenuItemRule rule; // image, enabled, checked
+        bool enabled;
     } cases[] = {
-        {"restore, normal", kScRestore, kMfGrayed, normal, {kGlyphRestore, false, false}},
-        {"restore, maximised", kScRestore, kMfGrayed, maximised, {kGlyphRestore, true, false}},
-        {"restore, minimised", kScRestore, 0, minimised, {kGlyphRestore, true, false}},
-        {"move, normal", kScMove, 0, normal, {-1, true, false}},
-        {"move, maximised", kScMove, 0, maximised, {-1, false, false}},
-        {"size, normal", kScSize, 0, normal, {-1, true, false}},
-        {"size, maximised", kScSize, 0, maximised, {-1, false, false}},
-        {"size, fixed frame", kScSize, 0, dialog, {-1, false, false}},
-        {"minimise, normal", kScMinimize, kMfGrayed, normal, {kGlyphMinimise, true, false}},
-        {"minimise, minimised", kScMinimize, 0, minimised, {kGlyphMinimise, false, false}},
-        {"minimise, no box", kScMinimize, 0, dialog, {kGlyphMinimise, false, false}},
-        {"maximise, normal", kScMaximize, 0, normal, {kGlyphMaximise, true, false}},
-        {"maximise, maximised", kScMaximize, 0, maximised, {kGlyphMaximise, false, false}},
-        {"maximise, no box", kScMaximize, 0, dialog, {kGlyphMaximise, false, false}},
-        {"close", kScClose, 0, maximised, {kGlyphClose, true, false}},
-        {"close, disabled", kScClose, kMfGrayed | kMfDisabled, normal, {kGlyphClose, false, false}},
-        {"close with system bits", kScClose | 0x3, 0, normal, {kGlyphClose, true, false}},
-        {"other, checked", 0x0110, kMfsChecked, normal, {-1, true, true}},
-        {"other, disabled", 0x0111, kMfDisabled, normal, {-1, false, false}},
+        {"restore, normal", kScRestore, 0, normal, false},
+        {"restore, maximised", kScRestore, kMfGrayed, maximised, true},
+        {"restore, minimised", kScRestore, kMfGrayed, minimised, true},
+        {"move, normal", kScMove, kMfGrayed, normal, true},
+        {"move, maximised", kScMove, 0, maximised, false},
+        {"move, minimised", kScMove, 0, minimised, true},
+        {"size, normal", kScSize, 0, normal, true},
+        {"size, maximised", kScSize, 0, maximised, false},
+        {"size, minimised", kScSize, 0, minimised, false},
+        {"size, fixed frame", kScSize, 0, dialog, false},
+        {"minimise, normal", kScMinimize, kMfGrayed, normal, true},
+        {"minimise, minimised", kScMinimize, 0, minimised, false},
+        {"minimise, no box", kScMinimize, 0, dialog, false},
+        {"maximise, normal", kScMaximize, 0, normal, true},
+        {"maximise, maximised", kScMaximize, 0, maximised, false},
+        {"maximise, no box", kScMaximize, 0, dialog, false},
+        {"close", kScClose, 0, maximised, true},
+        {"close, disabled", kScClose, kMfGrayed | kMfDisabled, normal, false},
+        {"system bits in the command", kScMove | 0x2, 0, maximised, false},
+        {"other", 0x0110, 0, normal, true},
+        {"other, disabled", 0x0111, kMfDisabled, normal, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SystemMenuItemFor(c.command, c.state, c.window), c.rule) << c.name;
+        EXPECT_EQ(SystemMenuItemEnabled(c.command, c.state, c.window), c.enabled) << c.name;
 }
 
-TEST(SystemMenuRules, TextsCommandsAndNt4Items) {
-    EXPECT_EQ(SystemMenuItemText(L""), L"-");
-    EXPECT_EQ(SystemMenuItemText(L"&Close\tAlt+F4"), L"&Close\tAlt+F4");
-
+TEST(SystemMenuRules, WindowCommands) {
     for (unsigned id : {kScSize, kScMove, kScMinimize, kScMaximize, kScNextWindow, kScPrevWindow,
                         kScClose, kScRestore})
         EXPECT_TRUE(IsWindowSystemCommand(id)) << id;
     EXPECT_FALSE(IsWindowSystemCommand(kScKeyMenu));
     EXPECT_FALSE(IsWindowSystemCommand(1000));
-
-    const std::vector<FixedSystemMenuItem> all = Nt4SystemMenuItems(kBoth);
-    ASSERT_EQ(all.size(), 5u);
-    EXPECT_EQ(all[0], (FixedSystemMenuItem{L" Restore ", kGlyphRestore, kScRestore, L""}));
-    EXPECT_EQ(all[1].text, L" Maximize ");
-    EXPECT_EQ(all[2].text, L" Minimize ");
-    EXPECT_EQ(all[3].text, L"-");
-    EXPECT_EQ(all[4], (FixedSystemMenuItem{L" Close ", kGlyphClose, kScClose, L"ALT+F4"}));
-    const std::vector<FixedSystemMenuItem> few = Nt4SystemMenuItems(kButtonSetSysMenu);
-    ASSERT_EQ(few.size(), 3u);
-    EXPECT_EQ(few[1].text, L"-");
 }
 
 TEST(SystemMenuRules, ASecondQuickClickCloses) {

@@ -335,12 +335,12 @@ TEST_F(SkinManageTest, PopupMenuWindowsFollowThePopupRule) {
 
     skin::SetPopupSkinnerFactory([this] { return std::make_unique<RecordingPopupSkinner>(log); });
     log.Clear();
-    Manager().menuBarPopup = true;
+    Manager().OpenPopup({skin::MenuKind::MenuBarDropDown, form.Hwnd(), nullptr, true});
     ShowPopupMenu(form.Hwnd());
     EXPECT_EQ(log.Count("popup-attach"), 1);
     EXPECT_EQ(log.Count("popup-detach"), 1) << "the menu window's destruction detaches it";
     EXPECT_EQ(Manager().PopupSkinnerCount(), 0u);
-    EXPECT_FALSE(Manager().menuBarPopup) << "reset with the last popup";
+    EXPECT_FALSE(Manager().Pending().menuBar) << "cleared with the last popup";
 
     // Not without xcPopupMenu, and not while skinning is off.
     log.Clear();

@@ -198,7 +198,8 @@ TEST_F(SubclassTest, ASubclassOnTopKeepsOurPlaceForwardingUntilItGoes) {
     Unsubclass(hwnd, target);
     EXPECT_EQ(target.holds, 0);
     foreignSeen = 0;
-    EXPECT_EQ(SendMessageW(hwnd, kProbe, 0, 0), 42) << "through the foreign one, then ours, to the window";
+    EXPECT_EQ(SendMessageW(hwnd, kProbe, 0, 0), 42)
+        << "through the foreign one, then ours, to the window";
     EXPECT_EQ(foreignSeen, 1);
     EXPECT_EQ(target.seen, 0);
 
