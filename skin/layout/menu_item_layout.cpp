@@ -54,11 +54,6 @@ std::wstring CaptionToMeasure(std::wstring_view caption) {
     return text;
 }
 
-std::wstring NativeItemCaption(std::wstring_view text) {
-    if (text.empty()) return L"-";
-    return std::wstring(text.substr(0, kNativeMenuTextLength));
-}
-
 MenuItemSize MeasureFormItem(const TSkinDefinition& def, MenuItemSize own, bool hasImageList) {
     return Grow(own, MenuItemLeftMargin(def) + kFormItemExtra +
                          (hasImageList ? 0 : kFormItemNoImagesExtra));
@@ -67,24 +62,6 @@ MenuItemSize MeasureFormItem(const TSkinDefinition& def, MenuItemSize own, bool 
 MenuItemSize MeasurePopupItem(const TSkinDefinition& def, MenuItemSize own, bool hasImageList) {
     return Grow(own, MenuItemLeftMargin(def) + kPopupItemExtra +
                          (hasImageList ? 0 : kPopupItemNoImagesExtra));
-}
-
-MenuItemSize MeasureNativeItem(const TSkinDefinition& def, int textWidth, bool hasText,
-                               int proposedHeight, bool win9x) {
-    MenuItemSize s;
-    s.width = Clamp(textWidth) + kNativeItemExtra + MenuItemLeftMargin(def);
-    s.height = hasText ? Clamp(proposedHeight) + kNativeItemHeightExtra : kMenuSeparatorHeight;
-    if (win9x) s.height += kWin9xItemHeightExtra;
-    return s;
-}
-
-OwnerDrawRoute RouteOwnerDraw(bool hasForm, bool foundInFormMenu, unsigned itemId) {
-    if (!hasForm) return OwnerDrawRoute::NativeItem;
-    if (foundInFormMenu) return OwnerDrawRoute::FormItem;
-    // The range of ids forms give their own items: one the form does not know is drawn by
-    // whoever made it.
-    if (itemId >= 1 && itemId <= 4095) return OwnerDrawRoute::PreviousProcedure;
-    return OwnerDrawRoute::NativeItem;
 }
 
 MenuItemPaint LayoutMenuItem(const TSkinDefinition& def, const MenuItemFacts& item,
@@ -105,7 +82,7 @@ MenuItemPaint LayoutMenuItem(const TSkinDefinition& def, const MenuItemFacts& it
     } else {
         p.backdrop = MenuItemBackdrop::Popup;
         p.fillColour = ResolveColour(def.colours[kColMenu], system);
-        if (p.separator && !item.temporary) {
+        if (p.separator) {
             p.skinSeparator = true;
         } else {
             p.skinFrame = item.selected ? 4 : 1;

@@ -33,16 +33,12 @@ inline constexpr int kMenuShortcutInsetRtl = 10;
 // rectangle's top.
 inline constexpr int kMenuEtchOffset = 4;
 // Native item texts are read up to this many characters.
-inline constexpr std::size_t kNativeMenuTextLength = 80;
 
 // Measuring additions.
 inline constexpr int kFormItemExtra = 10;         // variant A
 inline constexpr int kFormItemNoImagesExtra = 25; // variant A, item without image list
 inline constexpr int kPopupItemExtra = 12;        // variant B
 inline constexpr int kPopupItemNoImagesExtra = 23;
-inline constexpr int kNativeItemExtra = 26;
-inline constexpr int kNativeItemHeightExtra = 4;
-inline constexpr int kWin9xItemHeightExtra = 4;
 
 // The skin's MenuItem object, or null when items are drawn in flat colours: the skin has no
 // MenuItem image, or it is not ready (a half-loaded skin is never drawn from).
@@ -58,10 +54,6 @@ bool IsSeparatorCaption(std::wstring_view caption);
 // followed it (so that the item keeps a height and the prefix a width).
 std::wstring CaptionToMeasure(std::wstring_view caption);
 
-// The caption of a temporary item made from a native item's text: at most
-// kNativeMenuTextLength characters, "-" for an empty text.
-std::wstring NativeItemCaption(std::wstring_view text);
-
 struct MenuItemSize {
     int width = 0;
     int height = 0;
@@ -76,25 +68,10 @@ MenuItemSize MeasureFormItem(const TSkinDefinition& def, MenuItemSize own, bool 
 // kPopupItemExtra, and kPopupItemNoImagesExtra more without an image list.
 MenuItemSize MeasurePopupItem(const TSkinDefinition& def, MenuItemSize own, bool hasImageList);
 
-// An item measured from its native text: the text's width (CaptionToMeasure, tabs expanded,
-// system menu font) + kNativeItemExtra + the MenuItem left margin; height
-// kMenuSeparatorHeight without text, else the proposed height + 4, and 4 more on Windows 9x.
-MenuItemSize MeasureNativeItem(const TSkinDefinition& def, int textWidth, bool hasText,
-                               int proposedHeight, bool win9x = false);
-
-// Where an owner-draw request for a menu item goes.
-enum class OwnerDrawRoute {
-    FormItem,          // an item of the form's menu: variant A and the item's own caption
-    PreviousProcedure, // not the skinner's (an id the form does not know, 1..4095)
-    NativeItem,        // from the native item: its text measured, a temporary item drawn
-};
-OwnerDrawRoute RouteOwnerDraw(bool hasForm, bool foundInFormMenu, unsigned itemId);
-
 // What the painter knows of one item.
 struct MenuItemFacts {
-    std::wstring caption;   // "-" for a separator
-    bool temporary = false; // made from a native item
-    int width = 0;          // the item's rectangle
+    std::wstring caption; // "-" for a separator
+    int width = 0;        // the item's rectangle
     int height = 0;
     int imageWidth = 0;    // the image list's image width; 0 without image list
     bool hasImage = false; // an image index inside the image list

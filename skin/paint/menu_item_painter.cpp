@@ -293,13 +293,6 @@ MenuItemSize TMenuItemPainter::Measure(const TSkinData& data, const MenuItemSour
                                        MenuMeasure how, int proposedHeight) {
     const TSkinDefinition& def = data.Definition();
     const HFONT font = MenuFont(item.isDefault);
-    if (how == MenuMeasure::Native) {
-        std::wstring text = item.caption;
-        if (!item.shortcut.empty()) text += L'\t' + item.shortcut;
-        const bool hasText = !item.separator;
-        const int width = hasText ? TextExtent(font, CaptionToMeasure(text)).cx : 0;
-        return MeasureNativeItem(def, width, hasText, proposedHeight);
-    }
     MenuItemSize own{0, kMenuSeparatorHeight};
     if (!item.separator) {
         const SIZE caption = TextExtent(font, CaptionToMeasure(item.caption));
@@ -328,7 +321,6 @@ void TMenuItemPainter::Draw(const TSkinData& data, const MenuItemSource& item,
 
     MenuItemFacts facts;
     facts.caption = item.separator ? std::wstring(L"-") : item.caption;
-    facts.temporary = item.temporary;
     facts.width = width;
     facts.height = height;
     facts.imageWidth = item.imageWidth;

@@ -72,16 +72,14 @@ bool IsPlaceholderBitmap(HBITMAP bitmap);
 void BlendGlyph(PixelBuffer& dst, int x, int y, const MenuGlyph& glyph, bool grayed);
 
 // How an item's size is made (menu_item_layout.h): variant A for the items of the program's
-// menu bar drop-downs, variant B for its popup menus and the system menu, and from the native
-// text for the menus of windows that are not the program's.
-enum class MenuMeasure { FormItem, Popup, Native };
+// menu bar drop-downs, variant B for its popup menus and the system menu.
+enum class MenuMeasure { FormItem, Popup };
 
 // What the painter knows of one item, read from the native item when it is switched over.
 struct MenuItemSource {
     std::wstring caption;  // before the first tab; "-" for a separator
     std::wstring shortcut; // after it
     bool separator = false;
-    bool temporary = false; // made from an item of a window that is not the program's
     bool rightToLeft = false;
     bool radio = false;   // a checked item shows a bullet
     bool submenu = false; // the item opens a submenu: the painter draws its arrow
@@ -132,7 +130,7 @@ class TOwnerDrawnMenu {
 
     // Switches the native items of `menu`; called again it switches only items added since.
     // `systemMenu`: the items of the window menu, whose commands get the skin's glyphs.
-    void Convert(HMENU menu, TSkinData& data, MenuMeasure how, bool temporary, bool systemMenu,
+    void Convert(HMENU menu, TSkinData& data, MenuMeasure how, bool systemMenu,
                  const IMenuBackdrop* backdrop);
     // Gives every switched item that is still in the menu its type, data and picture back.
     void Restore();

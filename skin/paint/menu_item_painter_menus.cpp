@@ -108,8 +108,8 @@ TOwnerDrawnMenu* TOwnerDrawnMenu::Find(HMENU menu) {
     return nullptr;
 }
 
-void TOwnerDrawnMenu::Convert(HMENU menu, TSkinData& data, MenuMeasure how, bool temporary,
-                              bool systemMenu, const IMenuBackdrop* backdrop) {
+void TOwnerDrawnMenu::Convert(HMENU menu, TSkinData& data, MenuMeasure how, bool systemMenu,
+                              const IMenuBackdrop* backdrop) {
     if (menu_ && menu_ != menu) Restore();
     const int count = GetMenuItemCount(menu);
     if (!menu || count <= 0) return;
@@ -156,13 +156,7 @@ void TOwnerDrawnMenu::Convert(HMENU menu, TSkinData& data, MenuMeasure how, bool
             text.resize(tab);
         }
         s.separator = (native.info.fType & MFT_SEPARATOR) != 0;
-        if (temporary) {
-            // An item of a window that is not the program's is drawn from its text alone.
-            text = NativeItemCaption(text);
-            s.separator = s.separator || IsSeparatorCaption(text);
-        }
         s.caption = s.separator ? std::wstring(L"-") : text;
-        s.temporary = temporary;
         s.rightToLeft = (native.info.fType & MFT_RIGHTORDER) != 0;
         s.radio = (native.info.fType & MFT_RADIOCHECK) != 0;
         s.isDefault = (native.info.fState & MFS_DEFAULT) != 0;

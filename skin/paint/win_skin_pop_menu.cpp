@@ -300,11 +300,14 @@ void TWinSkinPopMenu::SwitchItems() {
     // Without the owner's subclass nobody would answer the requests: the items stay native.
     if (plain_ || !menu_ || !ownerHooked_ || !data_) return;
     const bool systemMenu = IsSystemMenu(menu_);
-    const bool programs = OwnModule(owner_);
-    const MenuMeasure how = systemMenu || (programs && !menuBarPopup_) ? MenuMeasure::Popup
-                            : programs                                 ? MenuMeasure::FormItem
-                                                                       : MenuMeasure::Native;
-    items_.Convert(menu_, *data_, how, !programs && !systemMenu, systemMenu, this);
+    // Only the program's own menus and window menus are owner-drawn. A menu of another
+    // module (a shell or common dialog context menu) keeps its items: their item data and
+    // HBMMENU_CALLBACK pictures belong to whoever made them and answers for them; its
+    // background and border are still the skin's.
+    if (!systemMenu && !OwnModule(owner_)) return;
+    const MenuMeasure how =
+        systemMenu || !menuBarPopup_ ? MenuMeasure::Popup : MenuMeasure::FormItem;
+    items_.Convert(menu_, *data_, how, systemMenu, this);
 }
 
 bool TWinSkinPopMenu::CanPaint() const {

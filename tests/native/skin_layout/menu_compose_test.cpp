@@ -105,19 +105,9 @@ TEST(MenuCompose, Separators) {
     EXPECT_EQ(tall.At(10, 12) & kRgbMask, kPopupCentre);
     EXPECT_EQ(tall.At(1, 15) & kRgbMask, kSepLeft);
 
-    // A separator made from a native item: frame 1, then the etched line from past the
-    // MenuItem margin (1 + 2) to the right edge less 1.
-    MenuItemFacts native = Item(L"-", 30, 8);
-    native.temporary = true;
+    // Without MenuItem object: the Menu colour and the etched line.
     const Pixel shadow = PixelFromColour(ClassicMetrics().SysColour(kSysButtonShadow));
     const Pixel light = PixelFromColour(ClassicMetrics().SysColour(kSysButtonHighlight));
-    exp = PixelBuffer(30, 8, kMenuPixel);
-    exp.FillRect({0, 0, 30, 1}, kItemNormalRow);
-    exp.FillRect({3, 4, 29, 5}, shadow);
-    exp.FillRect({3, 5, 29, 6}, light);
-    EXPECT_TRUE(SamePixels(ComposeItem(*def, native, nullptr, 0, 0), exp));
-
-    // Without MenuItem object: the Menu colour and the etched line.
     const auto flat = LoadMenuSkin(false);
     exp = PixelBuffer(30, 8, kMenuPixel);
     exp.FillRect({1, 4, 29, 5}, shadow);

@@ -34,10 +34,6 @@ TEST(MenuItemLayout, Measuring) {
         {"B, images", MeasurePopupItem(*skinned, own, true), {64, 17}},
         {"B, no images", MeasurePopupItem(*skinned, own, false), {87, 17}},
         {"B, flat", MeasurePopupItem(*flat, own, true), {62, 17}},
-        {"native", MeasureNativeItem(*skinned, 50, true, 16), {78, 20}},
-        {"native, flat", MeasureNativeItem(*flat, 50, true, 16), {76, 20}},
-        {"native separator", MeasureNativeItem(*flat, 0, false, 16), {26, 8}},
-        {"native, 9x", MeasureNativeItem(*flat, 50, true, 16, true), {76, 24}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.got, c.expected) << c.name;
@@ -52,17 +48,6 @@ TEST(MenuItemLayout, Measuring) {
     EXPECT_EQ(CaptionToMeasure(L""), L" ");
     EXPECT_EQ(CaptionToMeasure(L"&"), L"& ");
     EXPECT_EQ(CaptionToMeasure(L"保存"), L"保存");
-    EXPECT_EQ(NativeItemCaption(L""), L"-");
-    EXPECT_EQ(NativeItemCaption(std::wstring(100, L'x')), std::wstring(80, L'x'));
-}
-
-TEST(MenuItemLayout, OwnerDrawRoutes) {
-    EXPECT_EQ(RouteOwnerDraw(true, true, 7), OwnerDrawRoute::FormItem);
-    EXPECT_EQ(RouteOwnerDraw(true, false, 1), OwnerDrawRoute::PreviousProcedure);
-    EXPECT_EQ(RouteOwnerDraw(true, false, 4095), OwnerDrawRoute::PreviousProcedure);
-    EXPECT_EQ(RouteOwnerDraw(true, false, 4096), OwnerDrawRoute::NativeItem);
-    EXPECT_EQ(RouteOwnerDraw(true, false, 0), OwnerDrawRoute::NativeItem);
-    EXPECT_EQ(RouteOwnerDraw(false, false, 7), OwnerDrawRoute::NativeItem);
 }
 
 TEST(MenuItemLayout, GlyphCaptionAndShortcutPlaces) {
@@ -106,10 +91,6 @@ TEST(MenuItemLayout, GlyphCaptionAndShortcutPlaces) {
     p = LayoutMenuItem(*flat, Facts(L"-", 120, 8), ClassicMetrics());
     EXPECT_TRUE(p.glyph.IsEmpty());
     EXPECT_EQ(p.etch, (Rect{1, 4, 119, 6}));
-    f = Facts(L"-", 120, 8);
-    f.rightToLeft = true;
-    f.temporary = true;
-    EXPECT_EQ(LayoutMenuItem(*def, f, ClassicMetrics()).etch, (Rect{1, 4, 117, 6}));
 }
 
 TEST(MenuItemLayout, FrameAndBackdropPerState) {
@@ -119,32 +100,26 @@ TEST(MenuItemLayout, FrameAndBackdropPerState) {
         const char* name;
         const TSkinDefinition* def;
         const wchar_t* caption;
-        bool temporary, selected;
+        bool selected;
         MenuItemBackdrop backdrop;
         Pixel fill;
         int frame;
         bool skinSeparator, etched;
     } cases[] = {
-        {"normal", skinned.get(), L"a", false, false, MenuItemBackdrop::Popup, kMenuPixel, 1, false,
+        {"normal", skinned.get(), L"a", false, MenuItemBackdrop::Popup, kMenuPixel, 1, false,
          false},
-        {"selected", skinned.get(), L"a", false, true, MenuItemBackdrop::Popup, kMenuPixel, 4,
-         false, false},
-        {"separator", skinned.get(), L"-", false, false, MenuItemBackdrop::Popup, kMenuPixel, 0,
-         true, false},
-        {"native separator", skinned.get(), L"-", true, false, MenuItemBackdrop::Popup, kMenuPixel,
-         1, false, true},
-        {"native item", skinned.get(), L"a", true, true, MenuItemBackdrop::Popup, kMenuPixel, 4,
-         false, false},
-        {"flat", flat.get(), L"a", false, false, MenuItemBackdrop::Flat, kMenuPixel, 0, false,
+        {"selected", skinned.get(), L"a", true, MenuItemBackdrop::Popup, kMenuPixel, 4, false,
          false},
-        {"flat, selected", flat.get(), L"a", false, true, MenuItemBackdrop::Flat, kHilightPixel, 0,
-         false, false},
-        {"flat separator", flat.get(), L"-", false, false, MenuItemBackdrop::Flat, kMenuPixel, 0,
-         false, true},
+        {"separator", skinned.get(), L"-", false, MenuItemBackdrop::Popup, kMenuPixel, 0, true,
+         false},
+        {"flat", flat.get(), L"a", false, MenuItemBackdrop::Flat, kMenuPixel, 0, false, false},
+        {"flat, selected", flat.get(), L"a", true, MenuItemBackdrop::Flat, kHilightPixel, 0, false,
+         false},
+        {"flat separator", flat.get(), L"-", false, MenuItemBackdrop::Flat, kMenuPixel, 0, false,
+         true},
     };
     for (const Case& c : cases) {
         MenuItemFacts f = Facts(c.caption);
-        f.temporary = c.temporary;
         f.selected = c.selected;
         const MenuItemPaint p = LayoutMenuItem(*c.def, f, ClassicMetrics());
         EXPECT_EQ(p.backdrop, c.backdrop) << c.name;

@@ -301,6 +301,68 @@ TEST_F(MenuTest, AMenuTaggedWithDisableTagStaysPlain) {
     EXPECT_FALSE(skin::SameRgb(shot.At(0, 0), skinned.At(0, 0))) << "the system's border";
 }
 
+// A window of another module (a shell or common dialog context menu, say): its menu shows
+// the skin around items that stay its own, item data and owner-drawn pictures included.
+struct ForeignOwner {
+    HWND hwnd = nullptr;
+    static inline int measured = 0;
+    static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) noexcept {
+        if (msg == WM_MEASUREITEM) {
+            auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
+            if (item->CtlType == ODT_MENU) {
+                ++measured;
+                item->itemWidth = item->itemHeight = 16;
+                return TRUE;
+            }
+        }
+        return DefWindowProcW(h, msg, wp, lp);
+    }
+    ForeignOwner() {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = Proc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"QfForeignMenuOwner";
+        RegisterClassW(&wc);
+        hwnd = CreateWindowW(L"QfForeignMenuOwner", L"foreign", WS_POPUP | WS_VISIBLE, 100, 100,
+                             100, 100, nullptr, nullptr, wc.hInstance, nullptr);
+        // In user32's name: the window is no window of the program.
+        SetWindowLongPtrW(hwnd, GWLP_HINSTANCE,
+                          reinterpret_cast<LONG_PTR>(GetModuleHandleW(L"user32.dll")));
+    }
+    ~ForeignOwner() { DestroyWindow(hwnd); }
+};
+
+TEST_F(MenuTest, AForeignMenuKeepsItsItemsAndGetsTheSkinAroundThem) {
+    ForeignOwner owner;
+    ASSERT_NE(owner.hwnd, nullptr);
+    tk::Menu menu(CreatePopupMenu());
+    AppendMenuW(menu.Get(), MF_STRING, 11, L"打开");
+    AppendMenuW(menu.Get(), MF_STRING, 12, L"属性");
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_DATA | MIIM_BITMAP;
+    info.dwItemData = 0x5A5A;
+    info.hbmpItem = HBMMENU_CALLBACK;
+    SetMenuItemInfoW(menu.Get(), 12, FALSE, &info);
+    const std::vector<ItemSnapshot> before = SnapshotMenu(menu.Get());
+    SwitchOn();
+
+    std::vector<ItemSnapshot> during;
+    bool attached = false;
+    ForeignOwner::measured = 0;
+    WhenMenusOpen(1, [&](const std::vector<HWND>& open) {
+        const TWinSkinPopMenu* popup = TWinSkinPopMenu::FromHwnd(open.front());
+        attached = popup && !popup->Plain() && popup->OwnerDrawnItems() == 0;
+        during = SnapshotMenu(menu.Get());
+        EndMenu();
+    });
+    Track(menu.Get(), owner.hwnd);
+    EXPECT_TRUE(attached) << "skinned around its items, none of them switched";
+    EXPECT_EQ(during, before) << "while it shows, the items are as their owner made them";
+    EXPECT_GT(ForeignOwner::measured, 0) << "the callback picture is measured by its owner";
+    EXPECT_EQ(SnapshotMenu(menu.Get()), before);
+}
+
 // A skin without MenuBackground and MenuItem pictures: the window keeps the system's border
 // and background, the items are drawn in the colour table's flat colours.
 TEST_F(MenuTest, ASkinWithoutMenuPicturesDrawsItemsInFlatColours) {
