@@ -40,6 +40,16 @@ class TWinSkinFormHandle final : public IWindowSkinner {
 
 TWinSkinForm::TWinSkinForm() = default;
 
+void TWinSkinForm::Become(Life next) {
+    const Life now = life_;
+    const bool allowed =
+        (now == Life::New && (next == Life::Attached || next == Life::Disposed)) ||
+        (now == Life::Attached && next == Life::Started) ||
+        ((now == Life::Attached || now == Life::Started) && next == Life::Detached) ||
+        (now == Life::Detached && next == Life::Disposed);
+    if (allowed) life_ = next;
+}
+
 TWinSkinForm::~TWinSkinForm() = default;
 
 void TWinSkinForm::Unhold() {
@@ -113,7 +123,7 @@ void TWinSkinForm::Setup(const WindowSkinnerSetup& setup) {
     if (facts_.windowKind == WindowKind::MdiChild)
         active_ =
             reinterpret_cast<HWND>(SendMessageW(GetParent(hwnd_), WM_MDIGETACTIVE, 0, 0)) == hwnd_;
-    attached_ = tk::Subclass(hwnd_, *this);
+    if (tk::Subclass(hwnd_, *this)) Become(Life::Attached);
 
     if (frameSkinning_ && !facts_.child && facts_.windowKind != WindowKind::MdiChild) {
         // A window with a native menu gets a drawn menu bar in its place. Without a menu
@@ -140,7 +150,7 @@ void TWinSkinForm::Setup(const WindowSkinnerSetup& setup) {
 }
 
 void TWinSkinForm::SkinStart() {
-    started_ = true;
+    Become(Life::Started);
     sysMenu_ = GetSystemMenu(hwnd_, FALSE);
     RefreshCaptionFont();
     BuildIcon();
@@ -166,17 +176,17 @@ void TWinSkinForm::SkinStart() {
             FirstSizing(SkinnerState::FirstSizing, false);
         }
     }
-    if (!attached_) return; // the window went while it was being sized
+    if (!Attached()) return; // the window went while it was being sized
     SendMessageW(hwnd_, kProtocolNotifyMessage, 0, kProtocolValue);
-    if (!attached_) return;
+    if (!Attached()) return;
     if (data_->OnAfterSkinForm) data_->OnAfterSkinForm(form_, hwnd_, className_);
-    if (!attached_) return;
+    if (!Attached()) return;
     state_ = SkinnerState::Running;
     if (frameSkinning_ && facts_.frameKind != FrameKind::NoCaption) {
         SetSystemFrameRendering(hwnd_, false);
-        systemFrameOff_ = true;
+        changed_.frameRenderingOff = true;
         // Measured by the skin from now on, also where no first sizing did it.
-        if (!firstSized_ && !facts_.Maximised()) FrameChanged();
+        if (!changed_.resized && !facts_.Maximised()) FrameChanged();
         ShapeRegion();
         RepaintFrame();
     }
@@ -193,14 +203,14 @@ void TWinSkinForm::Unsubclass() {
         tk::Unsubclass(mdiClient_, mdiTarget_);
         mdiClientSubclassed_ = false;
     }
-    if (attached_) {
-        attached_ = false;
+    if (Attached()) {
+        Become(Life::Detached);
         tk::Unsubclass(hwnd_, *this);
     }
 }
 
 void TWinSkinForm::Restore() {
-    if (!attached_) return;
+    if (!Attached()) return;
     const bool dying = state_ == SkinnerState::Closing;
     const bool window = IsWindow(hwnd_) != FALSE;
     StopHoverTimer();
@@ -220,14 +230,14 @@ void TWinSkinForm::Restore() {
         menuBar_->Restore(dying);
         menuBar_.reset();
     }
-    if (systemFrameOff_) SetSystemFrameRendering(hwnd_, true);
-    systemFrameOff_ = false;
+    if (changed_.frameRenderingOff) SetSystemFrameRendering(hwnd_, true);
+    changed_.frameRenderingOff = false;
     // The client area keeps its size: the system's frame replaces the skin's.
     if (!dying && (facts_.windowKind == WindowKind::MdiChild || !facts_.child)) {
         RECT r{};
         GetWindowRect(hwnd_, &r);
         const bool normal = !IsZoomed(hwnd_) && !IsIconic(hwnd_);
-        if (firstSized_ && normal) {
+        if (changed_.resized && normal) {
             FrameSize size = RestoredWindowSize(FrameSize{r.right - r.left, r.bottom - r.top},
                                                 standardFrame_, metrics_.border);
             size.width -= widenedBy_;
@@ -280,9 +290,9 @@ void TWinSkinForm::QuickDetach() {
 }
 
 void TWinSkinForm::Dispose() {
-    if (disposed_) return;
-    disposed_ = true;
-    if (attached_) QuickDetach();
+    if (life_ == Life::Disposed) return;
+    if (Attached()) QuickDetach();
+    Become(Life::Disposed);
     StopHoverTimer();
     FreeAllControls(false);
     menuBar_.reset();
@@ -321,15 +331,15 @@ void TWinSkinForm::RebuildFrame() {
 }
 
 void TWinSkinForm::ReapplyColours() {
-    if (!attached_) return;
+    if (!Attached()) return;
     for (const auto& control : controls_)
         control->Refresh();
-    if (frameSkinning_ && started_ && !facts_.child) {
+    if (frameSkinning_ && Started() && !facts_.child) {
         const SkinnerState was = state_;
         state_ = SkinnerState::Refreshing;
         captionKnown_ = false;
         FirstSizing(SkinnerState::Refreshing, true);
-        if (!attached_) return;
+        if (!Attached()) return;
         // One pixel taller and back: everything in the window lays itself out again.
         if (!IsZoomed(hwnd_) && !IsIconic(hwnd_)) {
             RECT r{};
@@ -338,15 +348,15 @@ void TWinSkinForm::ReapplyColours() {
             SetWindowPos(hwnd_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top + 1, flags);
             SetWindowPos(hwnd_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, flags);
         }
-        if (!attached_) return;
+        if (!Attached()) return;
         ShapeRegion(true);
         SendMessageW(hwnd_, kProtocolNotifyMessage, 0, kProtocolValue);
-        if (!attached_) return;
+        if (!Attached()) return;
         if (data_->OnAfterSkinForm) data_->OnAfterSkinForm(form_, hwnd_, className_);
         state_ = was == SkinnerState::Refreshing ? SkinnerState::Running : was;
         if (state_ == SkinnerState::Attached) state_ = SkinnerState::Running;
     }
-    if (attached_)
+    if (Attached())
         RedrawWindow(hwnd_, nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
@@ -367,7 +377,7 @@ void TWinSkinForm::SetMdiMaximised(bool on) {
     if (on && Has(data_->Options(), xoMDIChildBorder)) return;
     for (const auto& skinner : manager_->Skinners()) {
         TWinSkinForm* child = FromSkinner(skinner.get());
-        if (!child || !child->attached_ || child->facts_.windowKind != WindowKind::MdiChild)
+        if (!child || !child->Attached() || child->facts_.windowKind != WindowKind::MdiChild)
             continue;
         if (on) {
             child->RestoreRegion();

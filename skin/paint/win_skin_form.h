@@ -103,9 +103,9 @@ class TWinSkinForm final : public tk::SubclassTarget {
     const FrameFacts& Facts() const { return facts_; }
     const FrameMetrics& Metrics() const { return metrics_; }
     bool FrameSkinning() const { return frameSkinning_; }
-    bool Started() const { return started_; }
+    bool Started() const { return life_ == Life::Started; }
     bool Active() const { return active_; }
-    bool Attached() const { return attached_; }
+    bool Attached() const { return life_ == Life::Attached || life_ == Life::Started; }
     IFrameMenuBar* MenuBar() const { return menuBar_.get(); }
     TSkinManage* Manager() const { return manager_; }
     // A menu of the window is open (between WM_ENTERMENULOOP and WM_EXITMENULOOP).
@@ -181,6 +181,10 @@ class TWinSkinForm final : public tk::SubclassTarget {
     LRESULT WindowMessage(UINT msg, WPARAM wp, LPARAM lp);
     LRESULT MdiClientMessage(HWND client, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT CallPrev(UINT msg, WPARAM wp, LPARAM lp) const;
+    // Passes the message on; false when the skinner was detached meanwhile (the window went,
+    // or the skin was switched off in a modal loop the message ran): the caller then returns
+    // `result` and touches nothing more.
+    bool PassOn(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
     // The previous procedure with WS_VISIBLE off, so the system draws nothing meanwhile.
     LRESULT CallPrevHidden(UINT msg, WPARAM wp, LPARAM lp);
     void SetStyleQuietly(DWORD style);
@@ -240,16 +244,12 @@ class TWinSkinForm final : public tk::SubclassTarget {
     bool rememberedMenuUpdate_ = true;
 
     // Flags.
-    bool attached_ = false; // the window procedure is replaced
     bool frameSkinning_ = false;
-    bool started_ = false;
     bool active_ = true;
     bool menuTracking_ = false;
     bool regionOwned_ = false;
-    bool firstSized_ = false;     // the window was resized to the skinned frame
     bool sysMenuRemoved_ = false; // WS_SYSMENU is off while the frame is painted
     bool ownStyleChange_ = false;
-    bool systemFrameOff_ = false;
     FrameFacts facts_;
     SkinnerState state_ = SkinnerState::Attached;
 
@@ -285,7 +285,18 @@ class TWinSkinForm final : public tk::SubclassTarget {
     FramePainter painter_;
 
     int refs_ = 0;
-    bool disposed_ = false;
+    // Where the skinner is in its life. Its only steps, each taken in Become:
+    //   New -> Attached (in the window's chain) -> Started (the skin-start message came)
+    //   Attached or Started -> Detached (restored; the window going) -> Disposed (the manager
+    //   let go; it lives on only until a handler of its returns). New -> Disposed too.
+    enum class Life : std::uint8_t { New, Attached, Started, Detached, Disposed };
+    Life life_ = Life::New;
+    void Become(Life next);
+    // What the skinner changed on the window, to be undone when it is restored.
+    struct WindowChanges {
+        bool resized = false;           // resized to the skinned frame once
+        bool frameRenderingOff = false; // the desktop window manager's frame switched off
+    } changed_;
 };
 
 // Makes the skin manager attach TWinSkinForm skinners to the windows it skins, with drawn

@@ -145,8 +145,8 @@ void TWinSkinForm::PutSysMenuStyleBack() {
 LRESULT TWinSkinForm::NcCalcSize(WPARAM wp, LPARAM lp) {
     // The proposed window rectangle, before the window's procedure turns it into its client.
     const RECT proposed = *reinterpret_cast<RECT*>(lp);
-    const LRESULT result = CallPrev(WM_NCCALCSIZE, wp, lp);
-    if (!attached_) return result;
+    LRESULT result = 0;
+    if (!PassOn(WM_NCCALCSIZE, wp, lp, result)) return result;
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
     // A minimised window keeps the system's measure: it shows as the system's icon title.
     if (style & WS_MINIMIZE) return result;
@@ -183,8 +183,9 @@ LRESULT TWinSkinForm::NcCalcSize(WPARAM wp, LPARAM lp) {
 }
 
 LRESULT TWinSkinForm::NcHitTest(LPARAM lp) {
-    const LRESULT system = CallPrev(WM_NCHITTEST, 0, lp);
-    if (!attached_ || system == HTTRANSPARENT || system == HTERROR) return system;
+    LRESULT system = 0;
+    if (!PassOn(WM_NCHITTEST, 0, lp, system) || system == HTTRANSPARENT || system == HTERROR)
+        return system;
     const POINT p = ToWindow(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
     const FrameHit hit = HitTestFrame(Layout(), p.x, p.y);
     // The client area is the window's own business (it may answer HTCAPTION there).
@@ -193,7 +194,8 @@ LRESULT TWinSkinForm::NcHitTest(LPARAM lp) {
 }
 
 bool TWinSkinForm::CanPaintFrame() const {
-    return attached_ && !disposed_ && frameSkinning_ && data_ && data_->FramePainting() &&
+    return Attached() && !(life_ == Life::Disposed) && frameSkinning_ && data_ &&
+           data_->FramePainting() &&
            (state_ == SkinnerState::Running || state_ == SkinnerState::Refreshing) &&
            facts_.frameKind != FrameKind::NoCaption && IsWindowVisible(hwnd_) && !IsIconic(hwnd_) &&
            !(facts_.windowKind == WindowKind::MdiChild && IsZoomed(hwnd_));
@@ -244,7 +246,7 @@ void TWinSkinForm::PaintMenuBarItem(const TNCObject& item) {
 }
 
 void TWinSkinForm::PaintFrame(HDC given, const Rect* only, bool wholeFrame) {
-    if (!data_ || disposed_) return;
+    if (!data_ || (life_ == Life::Disposed)) return;
     // Painting never fails the window: whatever goes wrong is reported once, and the
     // frame stays as it was (not left to the system's paint).
     tk::Guarded("frame paint", [&] {
@@ -290,7 +292,7 @@ void TWinSkinForm::FirstSizing(SkinnerState during, bool reapply) {
         const SkinnerState was = state_;
         state_ = during;
         FrameChanged();
-        if (attached_) state_ = was;
+        if (Attached()) state_ = was;
         return;
     }
     RECT client{};
@@ -315,13 +317,13 @@ void TWinSkinForm::FirstSizing(SkinnerState during, bool reapply) {
     state_ = during;
     SetWindowPos(hwnd_, nullptr, 0, 0, sizing.size.width, sizing.size.height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    if (!attached_) return;
+    if (!Attached()) return;
     state_ = was;
-    firstSized_ = true;
+    changed_.resized = true;
 }
 
 void TWinSkinForm::ShapeRegion(bool force) {
-    if (!attached_ || state_ == SkinnerState::Dead || !frameSkinning_) return;
+    if (!Attached() || state_ == SkinnerState::Dead || !frameSkinning_) return;
     if (facts_.frameKind == FrameKind::NoCaption) return;
     const bool mdiChild = facts_.windowKind == WindowKind::MdiChild;
     if (mdiChild && (IsZoomed(hwnd_) || IsIconic(hwnd_))) return;

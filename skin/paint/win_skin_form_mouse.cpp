@@ -62,7 +62,7 @@ LRESULT TWinSkinForm::NcButtonDown(UINT msg, WPARAM wp, LPARAM lp) {
         return CallPrev(msg, static_cast<WPARAM>(code), lp);
     }
     if (!active_) SetForegroundWindow(hwnd_);
-    if (!attached_) return 0;
+    if (!Attached()) return 0;
     auto* button = dynamic_cast<TWinSysButton*>(object);
     if (!button) {
         // A menu bar item: its drop-down opens and is tracked here; the skinner may have
@@ -275,7 +275,7 @@ void TWinSkinForm::ShowSystemMenu(POINT screen) {
         menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | align, screen.x, screen.y, 0, hwnd, nullptr));
     // The skin may have been switched off while the menu was open: only the window is used.
     if (command != 0) PostMessageW(hwnd, WM_SYSCOMMAND, command, MAKELPARAM(screen.x, screen.y));
-    if (attached_) RepaintFrame();
+    if (Attached()) RepaintFrame();
 }
 
 void TWinSkinForm::HideCaptionHint() {
@@ -285,7 +285,7 @@ void TWinSkinForm::HideCaptionHint() {
 }
 
 void TWinSkinForm::StartHoverTimer() {
-    if (hoverTimer_ || !attached_) return;
+    if (hoverTimer_ || !Attached()) return;
     hoverTimer_ = SetTimer(nullptr, 0, kHoverTimerInterval, &TWinSkinForm::HoverTimerProc);
     if (hoverTimer_) HoverTimers()[hoverTimer_] = this;
 }
@@ -315,7 +315,7 @@ void CALLBACK TWinSkinForm::HoverTimerProc(HWND, UINT, UINT_PTR id, DWORD) noexc
 }
 
 void TWinSkinForm::OnHoverTimer() {
-    if (!attached_ || menuTracking_ || !hot_) return;
+    if (!Attached() || menuTracking_ || !hot_) return;
     POINT cursor{};
     GetCursorPos(&cursor);
     const POINT p = ToWindow(cursor);

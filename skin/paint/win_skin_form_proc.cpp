@@ -23,6 +23,11 @@ void TWinSkinForm::SetStyleQuietly(DWORD style) {
     ownStyleChange_ = false;
 }
 
+bool TWinSkinForm::PassOn(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    result = CallPrev(msg, wp, lp);
+    return Attached();
+}
+
 LRESULT TWinSkinForm::CallPrevHidden(UINT msg, WPARAM wp, LPARAM lp) {
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
     if ((style & WS_VISIBLE) == 0) return CallPrev(msg, wp, lp);
@@ -46,7 +51,7 @@ bool TWinSkinForm::FrameRunning() const {
 LRESULT TWinSkinForm::SubclassMessage(HWND, UINT msg, WPARAM wp, LPARAM lp) {
     // A failure of the skin (an exception) is reported by the subclass chain, which then
     // passes the message on to the window's own procedure, unless it had it already.
-    if (!attached_) return CallPrev(msg, wp, lp);
+    if (!Attached()) return CallPrev(msg, wp, lp);
     return WindowMessage(msg, wp, lp);
 }
 
@@ -58,7 +63,7 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
         return 1;
     case kSkinStartMessage:
         if (lp != kSkinStartLParam) break;
-        if (!started_) SkinStart();
+        if (!Started()) SkinStart();
         return 0;
     case kControlRecreatedMessage:
         if (TSkinControl* control = FindControl(reinterpret_cast<HWND>(wp))) control->Recreated();
@@ -84,7 +89,7 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
 
     case WM_NCPAINT:
         if (!frameSkinning_ || !captioned || IsIconic(hwnd_)) break;
-        if (!started_) return 0; // the skin-start message comes next and paints
+        if (!Started()) return 0; // the skin-start message comes next and paints
         if (!FrameRunning()) break;
         if ((state_ == SkinnerState::Running || state_ == SkinnerState::Refreshing) &&
             data_->FramePainting()) {
@@ -132,8 +137,8 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
 
     case WM_ERASEBKGND: {
         // The window's background is the skin's ButtonFace.
-        const LRESULT result = CallPrev(msg, wp, lp);
-        if (!attached_ || !wp) return result;
+        LRESULT result = 0;
+        if (!PassOn(msg, wp, lp, result) || !wp) return result;
         RECT client{};
         GetClientRect(hwnd_, &client);
         FillRect(reinterpret_cast<HDC>(wp), &client, data_->BackgroundBrush());
@@ -141,8 +146,8 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORSTATIC: {
-        const LRESULT result = CallPrev(msg, wp, lp);
-        if (!attached_ || form_) return result;
+        LRESULT result = 0;
+        if (!PassOn(msg, wp, lp, result) || form_) return result;
         SetBkMode(reinterpret_cast<HDC>(wp), TRANSPARENT);
         if (msg == WM_CTLCOLORSTATIC) return reinterpret_cast<LRESULT>(data_->BackgroundBrush());
         return result;
@@ -153,7 +158,8 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
         active_ = wp != 0;
         // Before the skin-start message the system's frame is still in place. The answer is
         // TRUE, so that a window being deactivated is not held back.
-        if (!started_) return facts_.windowKind == WindowKind::MdiChild ? CallPrev(msg, wp, lp) : 1;
+        if (!Started())
+            return facts_.windowKind == WindowKind::MdiChild ? CallPrev(msg, wp, lp) : 1;
         if (!FrameRunning()) break;
         if (active_) {
             StartHoverTimer();
@@ -165,7 +171,7 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
             SendMessageW(mdiClient_, WM_NCACTIVATE, wp, lp);
         else if (facts_.windowKind == WindowKind::MdiChild)
             CallPrevHidden(msg, wp, lp); // the MDI child procedure needs it, unpainted
-        if (attached_) RepaintFrame();
+        if (Attached()) RepaintFrame();
         return 1;
     }
     case kThemedCaptionMessage:
@@ -189,16 +195,17 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
             manager_->PopupClosed();
         if (!FrameRunning()) break;
         menuTracking_ = msg == WM_ENTERMENULOOP;
-        const LRESULT result = CallPrev(msg, wp, lp);
-        if (attached_) RepaintFrame(); // a system menu opening may have drawn the caption
+        LRESULT result = 0;
+        // A system menu opening may have drawn the caption.
+        if (PassOn(msg, wp, lp, result)) RepaintFrame();
         return result;
     }
 
     case WM_SETTEXT:
     case WM_SETICON: {
-        if (!FrameWindow() || !captioned || !started_) break;
+        if (!FrameWindow() || !captioned || !Started()) break;
         const LRESULT result = CallPrevHidden(msg, wp, lp);
-        if (!attached_) return result;
+        if (!Attached()) return result;
         captionKnown_ = false;
         if (msg == WM_SETICON) BuildIcon();
         if (IsWindowVisible(hwnd_)) {
@@ -213,8 +220,8 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
 
     case WM_SIZE: {
         if (!FrameWindow()) break;
-        const LRESULT result = CallPrev(msg, wp, lp);
-        if (!attached_) return result;
+        LRESULT result = 0;
+        if (!PassOn(msg, wp, lp, result)) return result;
         facts_.show = ShowStateFromSize(static_cast<int>(wp), facts_.show);
         bool shape = !facts_.Minimised();
         if (facts_.windowKind == WindowKind::MdiChild)
@@ -229,8 +236,8 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_GETMINMAXINFO:
     case WM_WINDOWPOSCHANGED: {
         if (!FrameWindow()) break;
-        const LRESULT result = CallPrev(msg, wp, lp);
-        if (!attached_) return result;
+        LRESULT result = 0;
+        if (!PassOn(msg, wp, lp, result)) return result;
         WINDOWPLACEMENT placement{sizeof(placement)};
         if (GetWindowPlacement(hwnd_, &placement))
             facts_.show = ShowStateFromPlacement(static_cast<int>(placement.showCmd));
@@ -259,15 +266,16 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
         } else if (command == SC_RESTORE) {
             facts_.show = ShowState::Normal;
         }
-        const LRESULT result = CallPrev(msg, wp, lp);
-        if (attached_ && (command == SC_KEYMENU || command == SC_MOUSEMENU) && FrameRunning())
+        LRESULT result = 0;
+        if (PassOn(msg, wp, lp, result) && (command == SC_KEYMENU || command == SC_MOUSEMENU) &&
+            FrameRunning())
             RepaintFrame();
         return result;
     }
     case tk::kDialogCharMessage: {
         // The form has the first say; then Alt and an accelerator open a bar item.
-        const LRESULT result = CallPrev(msg, wp, lp);
-        if (result || !attached_ || !FrameRunning()) return result;
+        LRESULT result = 0;
+        if (!PassOn(msg, wp, lp, result) || result || !FrameRunning()) return result;
         if (menuBar_) return menuBar_->DialogChar(static_cast<wchar_t>(wp)) ? 1 : 0;
         // A form without a menu of its own that does not hold the others back (not modal)
         // gives the key to the main form, whose menu it may open.
@@ -289,7 +297,7 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
         data_->SetFramePainting(false);
         const LRESULT result = CallPrev(msg, wp, lp);
         data_->SetFramePainting(true);
-        if (!attached_ || !menuBar_) return result;
+        if (!Attached() || !menuBar_) return result;
         if (GetMenu(hwnd_) && data_->MenuUpdate()) menuBar_->Rebuild();
         FrameChanged();
         RepaintFrame();
@@ -301,23 +309,24 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
 
     case WM_STYLECHANGED: {
-        const LRESULT result = CallPrev(msg, wp, lp);
-        if (attached_ && !ownStyleChange_ && started_) OnStyleChanged();
+        LRESULT result = 0;
+        if (PassOn(msg, wp, lp, result) && !ownStyleChange_ && Started()) OnStyleChanged();
         return result;
     }
     case WM_SETTINGCHANGE:
     case WM_SYSCOLORCHANGE:
     case WM_THEMECHANGED:
     case WM_DWMCOMPOSITIONCHANGED: {
-        const LRESULT result = CallPrev(msg, wp, lp);
-        if (attached_ && started_ && FrameWindow()) OnSystemChange();
+        LRESULT result = 0;
+        if (PassOn(msg, wp, lp, result) && Started() && FrameWindow()) OnSystemChange();
         return result;
     }
     case WM_PRINT: {
         // A picture of the window (animations, thumbnails) gets the skinned frame too.
         if (!FrameRunning() || !captioned || (lp & PRF_NONCLIENT) == 0) break;
-        const LRESULT result = CallPrev(msg, wp, lp & ~static_cast<LPARAM>(PRF_NONCLIENT));
-        if (attached_ && wp) PaintFrame(reinterpret_cast<HDC>(wp), nullptr, false);
+        LRESULT result = 0;
+        if (PassOn(msg, wp, lp & ~static_cast<LPARAM>(PRF_NONCLIENT), result) && wp)
+            PaintFrame(reinterpret_cast<HDC>(wp), nullptr, false);
         return result;
     }
     default:
@@ -360,7 +369,7 @@ void TWinSkinForm::OnStyleChanged() {
         else
             ShapeRegion(true);
     }
-    if (attached_ && FrameRunning()) RepaintFrame();
+    if (Attached() && FrameRunning()) RepaintFrame();
 }
 
 void TWinSkinForm::OnSystemChange() {
@@ -376,7 +385,7 @@ void TWinSkinForm::OnSystemChange() {
         ComputeFrameMetrics(data_->Definition(), facts_, menuBar_ != nullptr, data_->Metrics());
     if (!FrameRunning() || facts_.frameKind == FrameKind::NoCaption) return;
     FrameChanged();
-    if (!attached_) return;
+    if (!Attached()) return;
     ShapeRegion(true);
     RepaintFrame();
 }
@@ -396,7 +405,7 @@ LRESULT TWinSkinForm::MdiClientMessage(HWND client, UINT msg, WPARAM wp, LPARAM 
         break;
     case WM_MDIDESTROY: {
         const LRESULT result = tk::CallPrevious(client, mdiTarget_, msg, wp, lp);
-        if (disposed_) return result;
+        if ((life_ == Life::Disposed)) return result;
         BOOL maximised = FALSE;
         const HWND active = reinterpret_cast<HWND>(
             SendMessageW(client, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximised)));
@@ -413,7 +422,7 @@ LRESULT TWinSkinForm::MdiClientMessage(HWND client, UINT msg, WPARAM wp, LPARAM 
         break;
     case WM_MDISETMENU: {
         const LRESULT result = tk::CallPrevious(client, mdiTarget_, msg, wp, lp);
-        if (!disposed_ && wp && menuBar_) {
+        if (!(life_ == Life::Disposed) && wp && menuBar_) {
             menuBar_->Rebuild();
             SetMenu(hwnd_, nullptr);
         }
