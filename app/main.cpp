@@ -3,6 +3,7 @@
 #include "app/about_box.h"
 #include "app/main_form.h"
 #include "shell/com_apartment.h"
+#include "skin/paint/skin_manage.h"
 #include "skin/paint/win_skin_form.h"
 #include "toolkit/application.h"
 #include "tray/single_instance.h"
@@ -22,11 +23,19 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     tk::Application& app = tk::Application::Instance();
     app.Initialize();
     app.SetTitle(qf::TForm1::kTitle);
-    qf::TForm1 form;
-    form.Create();
-    qf::TAboutBox aboutBox;
-    aboutBox.Create(form.Hwnd());
-    form.AboutBox = &aboutBox;
-    form.Show();
-    return app.Run();
+    int exitCode = 0;
+    {
+        qf::TForm1 form;
+        form.Create();
+        qf::TAboutBox aboutBox;
+        aboutBox.Create(form.Hwnd());
+        form.AboutBox = &aboutBox;
+        form.Show();
+        exitCode = app.Run();
+    }
+    // The skin engine goes here, while everything it may still touch exists: a menu left
+    // open at log-off, skinners of windows that outlived the forms. Left to the process's
+    // finalisers, it would run in whatever order they come.
+    skin::TSkinManage::Shutdown();
+    return exitCode;
 }

@@ -52,6 +52,8 @@ void TForm1::Create() {
     int y = (GetSystemMetrics(SM_CYSCREEN) - kFormHeight) / 2;
     CreateHwnd(kClassName, kTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, x, y,
                kFormWidth, kFormHeight, nullptr, nullptr);
+    // An unexpected failure anywhere in the program is reported from this window's loop.
+    tk::Application::Instance().SetReportWindow(Hwnd());
 }
 
 void TForm1::Show() {
@@ -358,6 +360,7 @@ LRESULT TForm1::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
         }
         return 0;
     case WM_DESTROY:
+        tk::Application::Instance().SetReportWindow(nullptr);
         list_.SetObserver(nullptr);
         tk::Application::Instance().Terminate();
         return 0;

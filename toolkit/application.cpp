@@ -57,10 +57,13 @@ void Application::ShowPendingReport() {
 }
 
 int Application::Run() {
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0)
+    MSG msg{};
+    // Ended by WM_QUIT, or by Terminate alone: a nested modal loop running when the
+    // application was ended (a menu open at log-off) may have taken the WM_QUIT off the
+    // queue (Wine's menu loop drops it), and control comes back here when it returns.
+    while (!terminating_ && GetMessageW(&msg, nullptr, 0, 0) > 0)
         Deliver(msg);
-    return static_cast<int>(msg.wParam);
+    return msg.message == WM_QUIT ? static_cast<int>(msg.wParam) : 0;
 }
 
 void Application::Deliver(const MSG& msg) {
@@ -70,6 +73,7 @@ void Application::Deliver(const MSG& msg) {
 }
 
 void Application::Terminate() {
+    terminating_ = true;
     PostQuitMessage(0);
 }
 

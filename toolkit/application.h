@@ -50,6 +50,7 @@ class Application {
     std::wstring title_;
     Prompts* prompts_ = nullptr;
     HWND reportWindow_ = nullptr;
+    bool terminating_ = false;
     bool reported_ = false;
     std::wstring pendingReport_;
 };

@@ -8,8 +8,10 @@ namespace {
 // The controls of this process by window. Reflection looks them up here and
 // not in the window property, which under Wine costs a server round trip.
 std::unordered_map<HWND, Control*>& Registry() {
-    static std::unordered_map<HWND, Control*> controls;
-    return controls;
+    // Never destroyed: skinners and controls leave it as late as the process's own
+    // finalisers, after function-local statics made later would be gone.
+    static auto* controls = new std::unordered_map<HWND, Control*>;
+    return *controls;
 }
 
 } // namespace

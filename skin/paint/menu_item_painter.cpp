@@ -195,8 +195,10 @@ struct PainterResources {
 };
 
 PainterResources& Resources() {
-    static PainterResources resources;
-    return resources;
+    // Never destroyed: skinners and controls leave it as late as the process's own
+    // finalisers, after function-local statics made later would be gone.
+    static auto* resources = new PainterResources;
+    return *resources;
 }
 
 HDC MeasureDc() {

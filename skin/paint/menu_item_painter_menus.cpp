@@ -23,15 +23,19 @@ struct TOwnerDrawnMenu::Item {
 namespace {
 
 std::vector<TOwnerDrawnMenu*>& Menus() {
-    static std::vector<TOwnerDrawnMenu*> menus;
-    return menus;
+    // Never destroyed: skinners and controls leave it as late as the process's own
+    // finalisers, after function-local statics made later would be gone.
+    static auto* menus = new std::vector<TOwnerDrawnMenu*>;
+    return *menus;
 }
 
 // The items switched now, by their item data (a request's itemData is checked here before
 // it is taken for an item).
 std::unordered_set<ULONG_PTR>& LiveItems() {
-    static std::unordered_set<ULONG_PTR> items;
-    return items;
+    // Never destroyed: skinners and controls leave it as late as the process's own
+    // finalisers, after function-local statics made later would be gone.
+    static auto* items = new std::unordered_set<ULONG_PTR>;
+    return *items;
 }
 
 TOwnerDrawnMenu::Item* LiveItem(ULONG_PTR data) {

@@ -6,8 +6,10 @@ namespace skin {
 namespace {
 
 std::vector<ISkinForm*>& Forms() {
-    static std::vector<ISkinForm*> forms;
-    return forms;
+    // Never destroyed: skinners and controls leave it as late as the process's own
+    // finalisers, after function-local statics made later would be gone.
+    static auto* forms = new std::vector<ISkinForm*>;
+    return *forms;
 }
 
 } // namespace

@@ -38,8 +38,10 @@ struct Tracking {
 };
 
 Tracking& Track() {
-    static Tracking tracking;
-    return tracking;
+    // Never destroyed: skinners and controls leave it as late as the process's own
+    // finalisers, after function-local statics made later would be gone.
+    static auto* tracking = new Tracking;
+    return *tracking;
 }
 
 POINT ToWindow(HWND hwnd, POINT screen) {

@@ -21,8 +21,10 @@ constexpr UINT kMnGetHMenu = 0x01E1;
 constexpr UINT kMnSizeWindow = 0x01E2;
 
 std::vector<TWinSkinPopMenu*>& Popups() {
-    static std::vector<TWinSkinPopMenu*> list;
-    return list;
+    // Never destroyed: skinners and controls leave it as late as the process's own
+    // finalisers, after function-local statics made later would be gone.
+    static auto* list = new std::vector<TWinSkinPopMenu*>;
+    return *list;
 }
 
 // ---------------------------------------------------------------- the owner window

@@ -45,6 +45,28 @@ TEST(EndToEndFiles, LogOffSavesListAndSettingsWithoutAnyDialog) {
     EXPECT_EQ(ReadBytes(app.Path() + L"\\set"), "-1\r\n14\r\n\xCB\xCE\xCC\xE5\r\n-16777208\r\n");
 }
 
+// Windows ends the session while a drop-down of the skinned menu bar is open: the list is
+// saved, the window and its menu go, and the process ends cleanly, the skin engine shut
+// down before the process's finalisers run.
+TEST(EndToEndFiles, LogOffWithAMenuOpenEndsCleanly) {
+    ScratchFolder app;
+    std::wstring sample = PrepareProgramFolder(app, "C:\\\nC:\\windows\n");
+    ASSERT_TRUE(AddShippedSkin(app));
+    RunningProgram program;
+    ASSERT_TRUE(program.Start(app.Path(), 2));
+    ASSERT_TRUE(WaitFor([&] { return GetMenu(program.main) == nullptr; })) << "no drawn menu bar";
+    ASSERT_TRUE(program.ComeBackFromTheTray());
+    Sleep(300);
+    PostMessageW(program.main, WM_SYSKEYDOWN, VK_F10, 0x00440001);
+    PostMessageW(program.main, WM_SYSKEYUP, VK_F10, 0xC0440001);
+    ASSERT_TRUE(WaitFor([&] {
+        HWND menu = FindWindowOfProcess(program.pi.dwProcessId, L"#32768");
+        return menu && IsWindowVisible(menu);
+    })) << "the drop-down is open";
+    EXPECT_EQ(program.EndSession(), 0u);
+    EXPECT_EQ(ReadBytes(sample), "C:\\\r\nC:\\windows\r\n");
+}
+
 TEST(EndToEndFiles, AListFileChangedOutsideIsShownAndNeverOverwritten) {
     ScratchFolder app;
     std::wstring sample = PrepareProgramFolder(app, "C:\\\r\nC:\\windows\r\n");
