@@ -1,4 +1,5 @@
 #include "toolkit/dialog_keys.h"
+#include "toolkit/window_info.h"
 
 #include <cwchar>
 
@@ -13,7 +14,7 @@ bool Held(int key) {
 HWND FormOf(HWND hwnd) {
     HWND root = GetAncestor(hwnd, GA_ROOT);
     if (!root || !IsWindowEnabled(root)) return nullptr;
-    if ((GetWindowLongPtrW(root, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) == 0) return nullptr;
+    if ((tk::ExStyleOf(root) & WS_EX_CONTROLPARENT) == 0) return nullptr;
     wchar_t name[8] = {};
     GetClassNameW(root, name, 8);
     return std::wcscmp(name, L"#32770") == 0 ? nullptr : root;

@@ -33,10 +33,6 @@ template <typename Traits> class UniqueHandle {
     Handle h_{};
 };
 
-struct GdiTraits {
-    using Handle = HGDIOBJ;
-    static void Close(HGDIOBJ h) { DeleteObject(h); }
-};
 template <typename T> struct TypedGdiTraits {
     using Handle = T;
     static void Close(T h) { DeleteObject(h); }
@@ -102,13 +98,40 @@ class SelectObjectScope {
     HGDIOBJ old_;
 };
 
+// Which part of a window a DC draws on.
+enum class DcArea {
+    Client, // GetDC
+    Window, // GetWindowDC: the whole window, its frame included
+};
+
+// Draws on a DC unmirrored for one scope: a right-to-left layout would mirror what is
+// copied to it, and the skin composes its pictures as they are to be seen.
+class UnmirroredScope {
+  public:
+    explicit UnmirroredScope(HDC dc) : dc_(dc), layout_(GetLayout(dc)) {
+        if (layout_ & LAYOUT_RTL) SetLayout(dc_, 0);
+    }
+    UnmirroredScope(const UnmirroredScope&) = delete;
+    UnmirroredScope& operator=(const UnmirroredScope&) = delete;
+    ~UnmirroredScope() {
+        if (layout_ & LAYOUT_RTL) SetLayout(dc_, layout_);
+    }
+
+  private:
+    HDC dc_;
+    DWORD layout_;
+};
+
 // A window DC for one scope.
 class WindowDc {
   public:
-    explicit WindowDc(HWND hwnd) : hwnd_(hwnd), dc_(GetDC(hwnd)) {}
+    explicit WindowDc(HWND hwnd, DcArea area = DcArea::Client)
+        : hwnd_(hwnd), dc_(area == DcArea::Window ? GetWindowDC(hwnd) : GetDC(hwnd)) {}
     WindowDc(const WindowDc&) = delete;
     WindowDc& operator=(const WindowDc&) = delete;
-    ~WindowDc() { ReleaseDC(hwnd_, dc_); }
+    ~WindowDc() {
+        if (dc_) ReleaseDC(hwnd_, dc_);
+    }
     HDC Get() const { return dc_; }
 
   private:

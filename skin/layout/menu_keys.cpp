@@ -117,14 +117,6 @@ int MouseWalkTarget(const MenuBarLayout& layout, int open, int x, int y) {
     return i;
 }
 
-bool MenuSelectClosed(unsigned flags, bool hasMenu) {
-    return flags == 0xFFFFu && !hasMenu;
-}
-
-MenuPoint SwitchClickPoint(const MenuBarItemLayout& item) {
-    return {item.rect.left + 1, item.rect.top + 1};
-}
-
 MenuPoint DropDownPoint(const MenuBarItemLayout& item, bool rightToLeft) {
     return {rightToLeft ? item.rect.right : item.rect.left, item.rect.bottom};
 }

@@ -81,18 +81,11 @@ int KeyWalkTarget(const MenuBarLayout& layout, int open, DropDownKey key);
 // is open: an item other than `open` that opens a drop-down; -1 for none.
 int MouseWalkTarget(const MenuBarLayout& layout, int open, int x, int y);
 
-// WM_MENUSELECT reporting the menu closed (flags 0xFFFF and no menu).
-bool MenuSelectClosed(unsigned flags, bool hasMenu);
-
 struct MenuPoint {
     int x = 0;
     int y = 0;
     friend constexpr bool operator==(const MenuPoint&, const MenuPoint&) = default;
 };
-
-// Where the switch to an item clicks (WM_NCLBUTTONDOWN, window coordinates): the item's
-// top-left + (1, 1).
-MenuPoint SwitchClickPoint(const MenuBarItemLayout& item);
 
 // Where an item's drop-down opens (window coordinates): its bottom-left corner, or its
 // bottom-right corner (TPM_RIGHTALIGN) for a right-to-left menu.

@@ -1,4 +1,5 @@
 #include "skin/paint/skin_manage.h"
+#include "toolkit/window_info.h"
 
 #include <algorithm>
 
@@ -286,8 +287,7 @@ void TSkinManage::SwitchOnSweep(TSkinData& data) {
     const std::vector<ISkinForm*> forms = TSkinForms::All();
     for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
         const HWND hwnd = (*it)->FormHwnd();
-        if (hwnd && IsWindowVisible(hwnd) && (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD) == 0)
-            SkinWindow(hwnd);
+        if (hwnd && IsWindowVisible(hwnd) && (tk::StyleOf(hwnd) & WS_CHILD) == 0) SkinWindow(hwnd);
     }
     sweeping_ = false;
     if (!parent_)

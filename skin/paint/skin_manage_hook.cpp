@@ -2,6 +2,7 @@
 // menu window is skinned (the decisions themselves are in skin/layout/window_filter.h).
 #include <algorithm>
 #include "toolkit/callback.h"
+#include "toolkit/window_info.h"
 #include <vector>
 
 #include "skin/paint/private_messages.h"
@@ -113,17 +114,16 @@ bool TSkinManage::SkinWindow(HWND hwnd) {
     tk::Control* control = form ? nullptr : tk::Control::FromHwnd(hwnd);
 
     const std::string className = WindowClassName(hwnd);
-    const auto style = static_cast<std::uint32_t>(GetWindowLongPtrW(hwnd, GWL_STYLE));
+    const auto style = tk::StyleOf(hwnd);
     const std::string parentClass =
         (style & WS_CHILD) != 0 ? WindowClassName(GetAncestor(hwnd, GA_PARENT)) : std::string();
-    RECT bounds{};
-    GetWindowRect(hwnd, &bounds);
+    RECT bounds = tk::WindowRectOf(hwnd);
 
     WindowCandidate candidate;
     candidate.window = reinterpret_cast<std::uintptr_t>(hwnd);
     candidate.className = className;
     candidate.style = style;
-    candidate.exStyle = static_cast<std::uint32_t>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
+    candidate.exStyle = tk::ExStyleOf(hwnd);
     candidate.skinningOn = skinningOn_;
     candidate.alreadySkinned = AnswersSkinnedQuery(hwnd) || FindSkinner(hwnd) != nullptr;
     candidate.activationSweep = sweeping_;

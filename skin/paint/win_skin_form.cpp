@@ -1,6 +1,8 @@
 // TWinSkinForm's life: set-up, the skin-start message, restore, detach, skin changes, and
 // the list of control skinners.
 #include "skin/paint/win_skin_form.h"
+#include "skin/paint/win_rect.h"
+#include "toolkit/window_info.h"
 
 #include <algorithm>
 
@@ -82,8 +84,8 @@ void TWinSkinForm::Setup(const WindowSkinnerSetup& setup) {
     manager_ = setup.manager;
     if (manager_) manager_->SetEngineState(TSkinManage::kEngineRunning);
 
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
-    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE));
+    const auto style = tk::StyleOf(hwnd_);
+    const auto exStyle = tk::ExStyleOf(hwnd_);
     className_ = WindowClassName(hwnd_);
     owner_ = GetWindow(hwnd_, GW_OWNER);
     WINDOWPLACEMENT placement{sizeof(placement)};
@@ -234,8 +236,7 @@ void TWinSkinForm::Restore() {
     changed_.frameRenderingOff = false;
     // The client area keeps its size: the system's frame replaces the skin's.
     if (!dying && (facts_.windowKind == WindowKind::MdiChild || !facts_.child)) {
-        RECT r{};
-        GetWindowRect(hwnd_, &r);
+        RECT r = tk::WindowRectOf(hwnd_);
         const bool normal = !IsZoomed(hwnd_) && !IsIconic(hwnd_);
         if (changed_.resized && normal) {
             FrameSize size = RestoredWindowSize(FrameSize{r.right - r.left, r.bottom - r.top},
@@ -315,9 +316,8 @@ void TWinSkinForm::RebuildFrame() {
     metrics_ = ComputeFrameMetrics(def, facts_, menuBar_ != nullptr, data_->Metrics());
     if (menuBar_) {
         menuBar_->Remeasure(); // another skin: other margins and colours
-        RECT r{};
-        GetWindowRect(hwnd_, &r);
-        const int width = MenuBarWidth(Rect{r.left, r.top, r.right, r.bottom}, metrics_, false);
+        RECT r = tk::WindowRectOf(hwnd_);
+        const int width = MenuBarWidth(ToRect(r), metrics_, false);
         metrics_ = FitMenuBarRows(metrics_, menuBar_->RowsFor(width),
                                   data_->Metrics().Metric(kMetricCyMenu));
     }
@@ -342,8 +342,7 @@ void TWinSkinForm::ReapplyColours() {
         if (!Attached()) return;
         // One pixel taller and back: everything in the window lays itself out again.
         if (!IsZoomed(hwnd_) && !IsIconic(hwnd_)) {
-            RECT r{};
-            GetWindowRect(hwnd_, &r);
+            RECT r = tk::WindowRectOf(hwnd_);
             const UINT flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
             SetWindowPos(hwnd_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top + 1, flags);
             SetWindowPos(hwnd_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, flags);
@@ -363,8 +362,7 @@ void TWinSkinForm::ReapplyColours() {
 
 void TWinSkinForm::ShiftChildren(int dx) {
     for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        RECT r{};
-        GetWindowRect(child, &r);
+        RECT r = tk::WindowRectOf(child);
         MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
         SetWindowPos(child, nullptr, r.left + dx, r.top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -2,6 +2,10 @@
 // and the window's shape.
 #include <windowsx.h>
 #include "toolkit/callback.h"
+#include "skin/paint/win_rect.h"
+#include "toolkit/window_info.h"
+
+#include <optional>
 
 #include <algorithm>
 #include <vector>
@@ -31,7 +35,7 @@ HRGN RegionFromRects(const std::vector<Rect>& rects) {
     auto* out = reinterpret_cast<RECT*>(data->Buffer);
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const Rect& r = rects[i];
-        out[i] = RECT{r.left, r.top, r.right, r.bottom};
+        out[i] = ToRECT(r);
         bounds.left = std::min(bounds.left, static_cast<LONG>(r.left));
         bounds.top = std::min(bounds.top, static_cast<LONG>(r.top));
         bounds.right = std::max(bounds.right, static_cast<LONG>(r.right));
@@ -41,17 +45,12 @@ HRGN RegionFromRects(const std::vector<Rect>& rects) {
     return ExtCreateRegion(nullptr, static_cast<DWORD>(bytes.size()), data);
 }
 
-Rect ToRect(const RECT& r) {
-    return Rect{r.left, r.top, r.right, r.bottom};
-}
-
 } // namespace
 
 POINT TWinSkinForm::ToWindow(POINT screen) const {
     // From the window rectangle rather than the client origin: the frame is painted
     // unmirrored, also in a right-to-left layout, whose client coordinates run mirrored.
-    RECT r{};
-    GetWindowRect(hwnd_, &r);
+    RECT r = tk::WindowRectOf(hwnd_);
     return POINT{screen.x - r.left, screen.y - r.top};
 }
 
@@ -63,14 +62,13 @@ FrameInsets TWinSkinForm::CurrentInsets(const RECT& window) const {
 }
 
 FrameLayout TWinSkinForm::Layout() const {
-    RECT r{};
-    GetWindowRect(hwnd_, &r);
+    RECT r = tk::WindowRectOf(hwnd_);
     FrameLayoutInput in;
     in.width = r.right - r.left;
     in.height = r.bottom - r.top;
     in.facts = facts_;
     // The style is the truth while the system is changing it (before WM_SIZE tells).
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
+    const auto style = tk::StyleOf(hwnd_);
     in.facts.show = (style & WS_MINIMIZE)   ? ShowState::Minimised
                     : (style & WS_MAXIMIZE) ? ShowState::Maximised
                                             : ShowState::Normal;
@@ -129,7 +127,7 @@ void TWinSkinForm::BuildIcon() {
 
 void TWinSkinForm::RemoveSysMenuStyle() {
     if (facts_.HasButton(kButtonSetKeepSysMenuStyle)) return;
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
+    const auto style = tk::StyleOf(hwnd_);
     if ((style & WS_SYSMENU) == 0) return;
     SetStyleQuietly(style & ~WS_SYSMENU);
     sysMenuRemoved_ = true;
@@ -138,7 +136,7 @@ void TWinSkinForm::RemoveSysMenuStyle() {
 void TWinSkinForm::PutSysMenuStyleBack() {
     if (!sysMenuRemoved_) return;
     sysMenuRemoved_ = false;
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
+    const auto style = tk::StyleOf(hwnd_);
     SetStyleQuietly(style | WS_SYSMENU);
 }
 
@@ -147,7 +145,7 @@ LRESULT TWinSkinForm::NcCalcSize(WPARAM wp, LPARAM lp) {
     const RECT proposed = *reinterpret_cast<RECT*>(lp);
     LRESULT result = 0;
     if (!PassOn(WM_NCCALCSIZE, wp, lp, result)) return result;
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
+    const auto style = tk::StyleOf(hwnd_);
     // A minimised window keeps the system's measure: it shows as the system's icon title.
     if (style & WS_MINIMIZE) return result;
     FrameFacts now = facts_;
@@ -227,22 +225,17 @@ void TWinSkinForm::PaintFramePart(const Rect& part) {
 
 void TWinSkinForm::PaintMenuBarItem(const TNCObject& item) {
     if (!CanPaintFrame() || !menuBar_) return;
-    RECT r{};
-    GetWindowRect(hwnd_, &r);
+    RECT r = tk::WindowRectOf(hwnd_);
     const PixelBuffer& last = painter_.Picture();
     if (last.Width() != r.right - r.left || last.Height() != r.bottom - r.top ||
         !menuBar_->PaintItem(painter_.Surface(), painter_.SurfaceDc(), item)) {
         PaintFramePart(item.rect);
         return;
     }
-    HDC dc = GetWindowDC(hwnd_);
-    if (!dc) return;
-    // The frame is drawn unmirrored, also in a right-to-left layout.
-    const DWORD layoutFlags = GetLayout(dc);
-    if (layoutFlags & LAYOUT_RTL) SetLayout(dc, 0);
-    painter_.CopyPart(dc, item.rect);
-    if (layoutFlags & LAYOUT_RTL) SetLayout(dc, layoutFlags);
-    ReleaseDC(hwnd_, dc);
+    tk::WindowDc dc(hwnd_, tk::DcArea::Window);
+    if (!dc.Get()) return;
+    tk::UnmirroredScope unmirrored(dc.Get());
+    painter_.CopyPart(dc.Get(), item.rect);
 }
 
 void TWinSkinForm::PaintFrame(HDC given, const Rect* only, bool wholeFrame) {
@@ -276,14 +269,12 @@ void TWinSkinForm::PaintFrame(HDC given, const Rect* only, bool wholeFrame) {
         scene.menuBar = menuBar_.get();
         if (!painter_.Compose(scene)) return;
 
-        HDC dc = given ? given : GetWindowDC(hwnd_);
+        std::optional<tk::WindowDc> own;
+        if (!given) own.emplace(hwnd_, tk::DcArea::Window);
+        const HDC dc = given ? given : own->Get();
         if (!dc) return;
-        // The frame is composed unmirrored; a right-to-left layout would mirror the copy.
-        const DWORD layoutFlags = GetLayout(dc);
-        if (layoutFlags & LAYOUT_RTL) SetLayout(dc, 0);
+        tk::UnmirroredScope unmirrored(dc);
         painter_.Blit(dc, layout, only);
-        if (layoutFlags & LAYOUT_RTL) SetLayout(dc, layoutFlags);
-        if (!given) ReleaseDC(hwnd_, dc);
     });
 }
 
@@ -295,8 +286,7 @@ void TWinSkinForm::FirstSizing(SkinnerState during, bool reapply) {
         if (Attached()) state_ = was;
         return;
     }
-    RECT client{};
-    GetClientRect(hwnd_, &client);
+    RECT client = tk::ClientRectOf(hwnd_);
     FirstSizingInput in;
     in.clientWidth = client.right;
     in.clientHeight = client.bottom;
@@ -327,8 +317,7 @@ void TWinSkinForm::ShapeRegion(bool force) {
     if (facts_.frameKind == FrameKind::NoCaption) return;
     const bool mdiChild = facts_.windowKind == WindowKind::MdiChild;
     if (mdiChild && (IsZoomed(hwnd_) || IsIconic(hwnd_))) return;
-    RECT r{};
-    GetWindowRect(hwnd_, &r);
+    RECT r = tk::WindowRectOf(hwnd_);
     const FrameSize size{r.right - r.left, r.bottom - r.top};
     if (size.width <= 0 || size.height <= 0) return;
     const bool maximised = IsZoomed(hwnd_) != FALSE;
@@ -337,7 +326,7 @@ void TWinSkinForm::ShapeRegion(bool force) {
         return;
     const FrameLayout layout = Layout();
     if (!layout.skinned) return;
-    const bool mirror = (GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+    const bool mirror = (tk::ExStyleOf(hwnd_) & WS_EX_LAYOUTRTL) != 0;
     std::vector<Rect> rects = FrameRegionRects(data_->Definition(), layout, mirror);
     // A maximised window shows only the part on its monitor; its frame beyond the work
     // area would otherwise show on the next monitor, and an auto-hide task bar's edge stays

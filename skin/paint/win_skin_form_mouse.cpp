@@ -2,6 +2,7 @@
 // double click, the window menu, and the hover hints.
 #include <windowsx.h>
 #include "toolkit/callback.h"
+#include "toolkit/window_info.h"
 
 #include <unordered_map>
 
@@ -334,8 +335,7 @@ void TWinSkinForm::OnHoverTimer() {
     } else if (data_->captionHintTime >= showAt) {
         const char* hint = CaptionButtonHint(def.captionButtons[button->Index()]->action);
         if (!hint) return;
-        RECT window{};
-        GetWindowRect(hwnd_, &window);
+        RECT window = tk::WindowRectOf(hwnd_);
         const LONG left = button->rect.left + window.left, top = cursor.y + 24;
         data_->ShowCaptionHint(RECT{left, top, left, top}, tk::FromUtf8(hint));
     }

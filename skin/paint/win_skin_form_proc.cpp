@@ -2,6 +2,7 @@
 #include <windowsx.h>
 
 #include "skin/layout/system_menu_rules.h"
+#include "toolkit/window_info.h"
 #include "skin/paint/frame_platform.h"
 #include "skin/paint/menu_item_painter.h"
 #include "skin/paint/private_messages.h"
@@ -29,13 +30,12 @@ bool TWinSkinForm::PassOn(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
 }
 
 LRESULT TWinSkinForm::CallPrevHidden(UINT msg, WPARAM wp, LPARAM lp) {
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
+    const auto style = tk::StyleOf(hwnd_);
     if ((style & WS_VISIBLE) == 0) return CallPrev(msg, wp, lp);
     SetStyleQuietly(style & ~WS_VISIBLE);
     const LRESULT result = CallPrev(msg, wp, lp);
     // Whatever the handler changed meanwhile stays; only the visibility comes back.
-    if (IsWindow(hwnd_))
-        SetStyleQuietly(static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)) | WS_VISIBLE);
+    if (IsWindow(hwnd_)) SetStyleQuietly(tk::StyleOf(hwnd_) | WS_VISIBLE);
     return result;
 }
 
@@ -139,8 +139,7 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
         // The window's background is the skin's ButtonFace.
         LRESULT result = 0;
         if (!PassOn(msg, wp, lp, result) || !wp) return result;
-        RECT client{};
-        GetClientRect(hwnd_, &client);
+        RECT client = tk::ClientRectOf(hwnd_);
         FillRect(reinterpret_cast<HDC>(wp), &client, data_->BackgroundBrush());
         return 1;
     }
@@ -337,9 +336,8 @@ LRESULT TWinSkinForm::WindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
 
 void TWinSkinForm::OnStyleChanged() {
     // The window changed its own style: the caption buttons and the frame follow.
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)) |
-                       (sysMenuRemoved_ ? WS_SYSMENU : 0);
-    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE));
+    const auto style = tk::StyleOf(hwnd_) | (sysMenuRemoved_ ? WS_SYSMENU : 0);
+    const auto exStyle = tk::ExStyleOf(hwnd_);
     WindowFactsInput in;
     in.style = style;
     in.exStyle = exStyle;
@@ -394,7 +392,7 @@ LRESULT TWinSkinForm::MdiClientMessage(HWND client, UINT msg, WPARAM wp, LPARAM 
     switch (msg) {
     case WM_NCCALCSIZE:
         if (!Has(data_->Options(), xoMDIScrollbar)) {
-            const auto style = static_cast<DWORD>(GetWindowLongPtrW(client, GWL_STYLE));
+            const auto style = tk::StyleOf(client);
             if (style & (WS_HSCROLL | WS_VSCROLL))
                 SetWindowLongPtrW(client, GWL_STYLE,
                                   static_cast<LONG_PTR>(style & ~(WS_HSCROLL | WS_VSCROLL)));

@@ -1,4 +1,5 @@
 #include "skin/paint/win_skin_menu.h"
+#include "toolkit/window_info.h"
 #include "toolkit/callback.h"
 
 #include <algorithm>
@@ -45,8 +46,7 @@ Tracking& Track() {
 }
 
 POINT ToWindow(HWND hwnd, POINT screen) {
-    RECT r{};
-    GetWindowRect(hwnd, &r);
+    RECT r = tk::WindowRectOf(hwnd);
     return POINT{screen.x - r.left, screen.y - r.top};
 }
 
@@ -471,8 +471,7 @@ int TWinSkinMenu::TrackItem(TWinSkinMenu*& self, int index) {
     if (TSkinManage* manager = form.Manager())
         manager->OpenPopup({MenuKind::MenuBarDropDown, hwnd, item.submenu, true});
 
-    RECT window{};
-    GetWindowRect(hwnd, &window);
+    RECT window = tk::WindowRectOf(hwnd);
     const MenuPoint at =
         DropDownPoint(bar.layout_.items[static_cast<std::size_t>(index)], t.rightToLeft);
     TPMPARAMS params{};

@@ -1,4 +1,5 @@
 #include "skin/paint/win_skin_pop_menu.h"
+#include "toolkit/window_info.h"
 
 #include <algorithm>
 
@@ -139,15 +140,6 @@ void TWinSkinPopMenu::MarkAllDrawn() {
         popup->drawn_ = true;
 }
 
-void TWinSkinPopMenu::GiveMenuToNewest(HMENU menu) {
-    if (!menu || ShowingMenu(menu)) return;
-    for (auto it = Popups().rbegin(); it != Popups().rend(); ++it)
-        if (!(*it)->menu_) {
-            (*it)->TakeMenu(menu);
-            return;
-        }
-}
-
 TWinSkinPopMenu* TWinSkinPopMenu::ShowingMenu(HMENU menu) {
     if (!menu) return nullptr;
     for (TWinSkinPopMenu* popup : Popups())
@@ -235,8 +227,7 @@ LRESULT TWinSkinPopMenu::Message(UINT msg, WPARAM wp, LPARAM lp) {
         PAINTSTRUCT ps;
         if (HDC dc = BeginPaint(hwnd_, &ps)) {
             const POINT offset = ClientOffset();
-            RECT client;
-            GetClientRect(hwnd_, &client);
+            RECT client = tk::ClientRectOf(hwnd_);
             BitBlt(dc, 0, 0, client.right, client.bottom, surface_.Dc(), offset.x, offset.y,
                    SRCCOPY);
         }
@@ -252,8 +243,7 @@ LRESULT TWinSkinPopMenu::Message(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PRINTCLIENT: {
         if (!CanPaint() || !Compose()) break;
         const POINT offset = ClientOffset();
-        RECT client;
-        GetClientRect(hwnd_, &client);
+        RECT client = tk::ClientRectOf(hwnd_);
         BitBlt(reinterpret_cast<HDC>(wp), 0, 0, client.right, client.bottom, surface_.Dc(),
                offset.x, offset.y, SRCCOPY);
         return 0;
@@ -348,18 +338,17 @@ bool TWinSkinPopMenu::PaintBorder() {
     if (!GetWindowRect(hwnd_, &window) ||
         !EnsureBackground(window.right - window.left, window.bottom - window.top))
         return false;
-    HDC dc = GetWindowDC(hwnd_);
+    tk::WindowDc windowDc(hwnd_, tk::DcArea::Window);
+    const HDC dc = windowDc.Get();
     if (!dc) return false;
     const POINT offset = ClientOffset();
-    RECT client{};
-    GetClientRect(hwnd_, &client);
+    RECT client = tk::ClientRectOf(hwnd_);
     ExcludeClipRect(dc, offset.x, offset.y, offset.x + client.right, offset.y + client.bottom);
     const BITMAPINFO info = tk::TopDownInfo32(background_.Stride(), background_.Height());
     SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(background_.Width()),
                       static_cast<DWORD>(background_.Height()), 0, 0, 0,
                       static_cast<UINT>(background_.Height()), background_.Data(), &info,
                       DIB_RGB_COLORS);
-    ReleaseDC(hwnd_, dc);
     return true;
 }
 
@@ -375,8 +364,7 @@ bool TWinSkinPopMenu::Compose() {
     // The system prints the client area (the items, owner-drawn through the painter) into
     // the picture.
     const POINT offset = ClientOffset();
-    RECT client{};
-    GetClientRect(hwnd_, &client);
+    RECT client = tk::ClientRectOf(hwnd_);
     HDC dc = surface_.Dc();
     const int saved = SaveDC(dc);
     SetViewportOrgEx(dc, offset.x, offset.y, nullptr);

@@ -76,8 +76,6 @@ class TWinSkinPopMenu final : public IPopupSkinner,
     static TWinSkinPopMenu* FromHwnd(HWND hwnd);
     // Marks every popup skinner drawn (an owner-drawn item is being drawn).
     static void MarkAllDrawn();
-    // Gives `menu` to the newest popup skinner that does not know its menu yet.
-    static void GiveMenuToNewest(HMENU menu);
     // The popup skinner showing `menu`, or null.
     static TWinSkinPopMenu* ShowingMenu(HMENU menu);
     // The owner window of a popup got WM_INITMENUPOPUP for `menu` (and has run it): items

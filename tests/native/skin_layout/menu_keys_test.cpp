@@ -141,10 +141,6 @@ TEST(MenuKeys, KeysWhileADropDownIsOpen) {
     EXPECT_EQ(KeyWalkTarget(bar, 0, DropDownKey::Previous), 4);
     EXPECT_EQ(KeyWalkTarget(bar, 4, DropDownKey::Next), 0);
     EXPECT_EQ(KeyWalkTarget(bar, 0, DropDownKey::EndSwitch), -1);
-
-    EXPECT_TRUE(MenuSelectClosed(0xFFFF, false));
-    EXPECT_FALSE(MenuSelectClosed(0xFFFF, true));
-    EXPECT_FALSE(MenuSelectClosed(0x0080, false));
 }
 
 TEST(MenuKeys, MouseMovesAndClickPoints) {
@@ -157,7 +153,6 @@ TEST(MenuKeys, MouseMovesAndClickPoints) {
     EXPECT_EQ(MouseWalkTarget(bar, 0, 90, 25), -1);  // Tools is disabled
     EXPECT_EQ(MouseWalkTarget(bar, 4, 300, 25), -1); // past the items
 
-    EXPECT_EQ(SwitchClickPoint(bar.items[4]), (MenuPoint{127, 21}));
     EXPECT_EQ(DropDownPoint(bar.items[4], false), (MenuPoint{126, 38}));
     EXPECT_EQ(DropDownPoint(bar.items[4], true), (MenuPoint{166, 38}));
 }
