@@ -173,7 +173,7 @@ LRESULT TWinSkinForm::NcCalcSize(WPARAM wp, LPARAM lp) {
                                   data_->Metrics().Metric(kMetricCyMenu));
     }
     const Rect client = NcCalcSizeClientRect(ToRect(proposed), metrics_, now.Maximised(), insets);
-    const RECT c{client.left, client.top, client.right, client.bottom};
+    const RECT c = ToRECT(client);
     params->rgrc[0] = c;
     if (!wp) return 0;
     params->rgrc[1] = c;
