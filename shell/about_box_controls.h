@@ -15,6 +15,7 @@ namespace qf {
 class ClickLabel : public tk::Control {
   public:
     std::function<void()> onClick, onDoubleClick;
+    const char* ClassName() const override { return "TLabel"; }
     void Create(HWND parent, const std::wstring& text, int x, int y, HFONT font);
     std::wstring Text() const;
     bool OnCommand(WORD code, WORD id) override;
@@ -23,6 +24,7 @@ class ClickLabel : public tk::Control {
 // A picture stretched (with smoothing) over the whole control.
 class PictureBox : public tk::Control {
   public:
+    const char* ClassName() const override { return "TImage"; }
     void Create(HWND parent, int x, int y, int w, int h);
     // Takes a copy of the pixels; an empty picture draws nothing.
     void SetPicture(const image::Picture& picture);

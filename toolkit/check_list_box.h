@@ -30,6 +30,7 @@ class CheckListBox : public Control {
     // Files dropped from another program (Explorer), in the order given.
     std::function<void(const std::vector<std::wstring>&)> onDropFiles;
 
+    const char* ClassName() const override { return "TCheckListBox"; }
     // `itemHeight` is the least row height.
     void Create(HWND parent, int x, int y, int w, int h, int itemHeight);
 

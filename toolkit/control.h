@@ -11,6 +11,9 @@
 
 namespace tk {
 
+// "No colour of its own": the system's colour for the control (CLR_DEFAULT's value).
+inline constexpr COLORREF kDefaultColour = 0xFF000000u;
+
 class Control : private SubclassTarget {
   public:
     static constexpr const wchar_t* kControlProperty = L"ControlOfs";
@@ -27,6 +30,19 @@ class Control : private SubclassTarget {
     RECT Bounds() const; // in the parent's client coordinates
     void SetFont(HFONT font);
     void SetVisible(bool visible);
+
+    // A number the program gives a control; the skin engine leaves a control whose Tag is
+    // its "disable" tag (99) unskinned.
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+    // The control's class as the skin engine's selection rules name it ("TButton",
+    // "TMemo", ...): the kind of control, not its window class.
+    virtual const char* ClassName() const { return "TWinControl"; }
+    // The background colour of a control that paints one (a panel); kDefaultColour is the
+    // system's button face. Controls without a colour of their own ignore SetColour.
+    virtual bool HasColour() const { return false; }
+    virtual COLORREF Colour() const { return kDefaultColour; }
+    virtual void SetColour(COLORREF /*colour*/) {}
 
     // Notifications reflected from the parent. Return true when handled.
     virtual bool OnCommand(WORD /*code*/, WORD /*id*/) { return false; }
@@ -56,6 +72,7 @@ class Control : private SubclassTarget {
     LRESULT SubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) final;
     HWND hwnd_ = nullptr;
     bool subclassed_ = false;
+    int tag_ = 0;
 };
 
 } // namespace tk

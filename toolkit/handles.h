@@ -64,6 +64,7 @@ using Bitmap = UniqueHandle<TypedGdiTraits<HBITMAP>>;
 using Font = UniqueHandle<TypedGdiTraits<HFONT>>;
 using Brush = UniqueHandle<TypedGdiTraits<HBRUSH>>;
 using Region = UniqueHandle<TypedGdiTraits<HRGN>>;
+using Pen = UniqueHandle<TypedGdiTraits<HPEN>>;
 using Menu = UniqueHandle<MenuTraits>;
 using Icon = UniqueHandle<IconTraits>;
 using ImageList = UniqueHandle<ImageListTraits>;

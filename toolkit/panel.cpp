@@ -1,5 +1,7 @@
 #include "toolkit/panel.h"
 
+#include "toolkit/window_info.h"
+
 namespace tk {
 
 void Panel::Create(HWND parent, int x, int y, int w, int h) {
@@ -9,10 +11,25 @@ void Panel::Create(HWND parent, int x, int y, int w, int h) {
     Control::Adopt(hwnd);
 }
 
+void Panel::SetColour(COLORREF colour) {
+    if (colour == colour_) return;
+    colour_ = colour;
+    brush_.Reset(colour == kDefaultColour ? nullptr : CreateSolidBrush(colour));
+    if (Hwnd())
+        RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 LRESULT Panel::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
     LRESULT result = 0;
     if (Control::Reflect(msg, wp, lp, &result)) return result;
     switch (msg) {
+    case WM_ERASEBKGND:
+        if (!brush_) break;
+        {
+            const RECT client = ClientRectOf(Hwnd());
+            FillRect(reinterpret_cast<HDC>(wp), &client, brush_.Get());
+            return 1;
+        }
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(Hwnd(), &ps);
@@ -23,9 +40,16 @@ LRESULT Panel::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     }
     case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        if (brush_) {
+            // The top-level window still chooses the text colour.
+            SendMessageW(GetAncestor(Hwnd(), GA_ROOT), msg, wp, lp);
+            SetBkColor(reinterpret_cast<HDC>(wp), colour_);
+            return reinterpret_cast<LRESULT>(brush_.Get());
+        }
+        [[fallthrough]];
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
         // Let the top-level window decide colours (a skin may change them).
         return SendMessageW(GetAncestor(Hwnd(), GA_ROOT), msg, wp, lp);
     }

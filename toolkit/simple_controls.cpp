@@ -1,6 +1,6 @@
 #include "toolkit/simple_controls.h"
 
-#include <vector>
+#include "toolkit/window_info.h"
 
 namespace tk {
 
@@ -19,10 +19,7 @@ void Memo::SetText(const std::wstring& text) {
 }
 
 std::wstring Memo::Text() const {
-    int n = GetWindowTextLengthW(Hwnd());
-    std::vector<wchar_t> buffer(static_cast<size_t>(n) + 1);
-    GetWindowTextW(Hwnd(), buffer.data(), n + 1);
-    return std::wstring(buffer.data());
+    return WindowText(Hwnd());
 }
 
 void Memo::AppendLine(const std::wstring& line) {

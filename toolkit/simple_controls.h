@@ -9,6 +9,7 @@ namespace tk {
 
 class Memo : public Control {
   public:
+    const char* ClassName() const override { return "TMemo"; }
     void Create(HWND parent, int x, int y, int w, int h);
     void Clear();
     void SetText(const std::wstring& text);
@@ -19,6 +20,7 @@ class Memo : public Control {
 class Button : public Control {
   public:
     std::function<void()> onClick;
+    const char* ClassName() const override { return "TButton"; }
     void Create(HWND parent, const std::wstring& caption, int x, int y, int w, int h);
     bool OnCommand(WORD code, WORD id) override;
     void Click() {
@@ -29,6 +31,7 @@ class Button : public Control {
 // A push button that shows a picture instead of a caption.
 class PictureButton : public Button {
   public:
+    const char* ClassName() const override { return "TBitBtn"; }
     void Create(HWND parent, HICON picture, int x, int y, int w, int h);
 };
 

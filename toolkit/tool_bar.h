@@ -22,6 +22,7 @@ struct ToolButtonSpec {
 
 class ToolBar : public Control {
   public:
+    const char* ClassName() const override { return "TToolBar"; }
     // Buttons are `buttonW` x `buttonH`, with a `gap`-pixel separator between two.
     void Create(HWND parent, HIMAGELIST images, int buttonW, int buttonH, int gap,
                 std::vector<ToolButtonSpec> buttons);

@@ -2,6 +2,8 @@
 // Small reads of a window's state, in one place: its styles and its rectangles.
 #include <windows.h>
 
+#include <string>
+
 namespace tk {
 
 inline DWORD StyleOf(HWND hwnd) {
@@ -24,6 +26,15 @@ inline RECT ClientRectOf(HWND hwnd) {
     RECT r{};
     GetClientRect(hwnd, &r);
     return r;
+}
+
+// The window's text; empty when it has none or is no window.
+inline std::wstring WindowText(HWND hwnd) {
+    const int length = GetWindowTextLengthW(hwnd);
+    if (length <= 0) return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), length + 1)));
+    return text;
 }
 
 } // namespace tk

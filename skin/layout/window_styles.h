@@ -21,6 +21,33 @@ inline constexpr std::uint32_t kDsModalFrame = 0x00000080u;
 // DS_SETFOREGROUND: a standard dialog with this style stays unskinned.
 inline constexpr std::uint32_t kDsSetForeground = 0x00000200u;
 
+inline constexpr std::uint32_t kWsVScroll = 0x00200000u;
+inline constexpr std::uint32_t kWsHScroll = 0x00100000u;
+inline constexpr std::uint32_t kWsTabStop = 0x00010000u;
+
+// Control styles.
+inline constexpr std::uint32_t kBsTypeMask = 0x0000000Fu;
+inline constexpr std::uint32_t kBsPushButton = 0x0u;
+inline constexpr std::uint32_t kBsDefPushButton = 0x1u;
+inline constexpr std::uint32_t kBsCheckBox = 0x2u;
+inline constexpr std::uint32_t kBsAutoCheckBox = 0x3u;
+inline constexpr std::uint32_t kBsRadioButton = 0x4u;
+inline constexpr std::uint32_t kBs3State = 0x5u;
+inline constexpr std::uint32_t kBsAuto3State = 0x6u;
+inline constexpr std::uint32_t kBsGroupBox = 0x7u;
+inline constexpr std::uint32_t kBsAutoRadioButton = 0x9u;
+inline constexpr std::uint32_t kBsOwnerDraw = 0xBu;
+inline constexpr std::uint32_t kBsIcon = 0x40u;
+inline constexpr std::uint32_t kBsBitmap = 0x80u;
+inline constexpr std::uint32_t kBsLeftText = 0x20u;
+inline constexpr std::uint32_t kBsMultiLine = 0x2000u;
+inline constexpr std::uint32_t kCbsTypeMask = 0x3u;
+inline constexpr std::uint32_t kCbsSimple = 0x1u;
+inline constexpr std::uint32_t kSbsSizeGrip = 0x10u;
+inline constexpr std::uint32_t kTcsButtons = 0x0100u;
+inline constexpr std::uint32_t kTcsOwnerDrawFixed = 0x2000u;
+inline constexpr std::uint32_t kDtsUpDown = 0x0001u;
+
 // Extended window styles (GWL_EXSTYLE).
 inline constexpr std::uint32_t kWsExDlgModalFrame = 0x00000001u;
 inline constexpr std::uint32_t kWsExMdiChild = 0x00000040u;

@@ -18,38 +18,13 @@
 #include <vector>
 
 #include "skin/data/pixel_buffer.h"
+#include "skin/paint/dib_surface.h"
 #include "skin/layout/menu_item_layout.h"
 #include "toolkit/handles.h"
 
 namespace skin {
 
 class TSkinData;
-
-// A 32-bit top-down DIB section selected into a memory DC; the same bits seen as a
-// PixelBuffer, so that skin composition and GDI text draw into one picture. Made again only
-// when a larger size is asked for; View() is the asked size's part.
-class DibSurface {
-  public:
-    DibSurface() = default;
-    DibSurface(const DibSurface&) = delete;
-    DibSurface& operator=(const DibSurface&) = delete;
-    ~DibSurface() { Release(); }
-
-    // False when no bitmap of that size can be made.
-    bool Ensure(int width, int height);
-    void Release();
-    HDC Dc() const { return dc_.Get(); }
-    PixelBuffer& View() { return view_; }
-
-  private:
-    tk::MemoryDc dc_;
-    tk::Bitmap bitmap_;
-    HGDIOBJ oldBitmap_ = nullptr;
-    Pixel* bits_ = nullptr;
-    int capacityWidth_ = 0;
-    int capacityHeight_ = 0;
-    PixelBuffer view_;
-};
 
 // An item's picture: colour premultiplied by its coverage, and the coverage (0..255).
 struct MenuGlyph {

@@ -34,6 +34,7 @@ class TWinSkinFormHandle final : public IWindowSkinner {
     void DropCaptionButtons() override { form_->DropCaptionButtons(); }
     void RebuildFrame() override { form_->RebuildFrame(); }
     void ReapplyColours() override { form_->ReapplyColours(); }
+    void AttachControlByClass(HWND control) override { form_->AttachControl(control); }
     TWinSkinForm* Form() const { return form_; }
 
   private:
@@ -162,7 +163,8 @@ void TWinSkinForm::SkinStart() {
     standardFrame_ = FrameSize{(window.right - window.left) - client.right,
                                (window.bottom - window.top) - client.bottom};
     savedClient_ = client;
-    // The control skinners attach here once the control painter exists.
+    selection_.Run(*this, *data_);
+    if (!Attached()) return;
 
     if (state_ == SkinnerState::Attached && frameSkinning_) {
         if (facts_.windowKind == WindowKind::MdiChild) {
@@ -386,8 +388,9 @@ void TWinSkinForm::SetMdiMaximised(bool on) {
     }
 }
 
-bool TWinSkinForm::AddControl(std::unique_ptr<TSkinControl> control) {
+bool TWinSkinForm::AddControl(ControlSkinnerPtr control) {
     if (!control) return false;
+    FreeDeadControls();
     if (FindControl(control->Hwnd())) return true;
     controls_.push_back(std::move(control));
     return false;
@@ -404,6 +407,11 @@ void TWinSkinForm::FreeAllControls(bool unskin) {
     if (unskin)
         for (const auto& control : controls)
             control->Unskin();
+    selection_.Undo();
+}
+
+void TWinSkinForm::AttachControl(HWND control) {
+    if (Attached() && data_) selection_.AttachOne(*this, *data_, control);
 }
 
 void TWinSkinForm::FreeDeadControls() {

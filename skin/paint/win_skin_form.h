@@ -35,6 +35,7 @@
 #include "skin/layout/frame_facts.h"
 #include "skin/layout/frame_layout.h"
 #include "skin/layout/frame_metrics.h"
+#include "skin/paint/control_selection.h"
 #include "skin/paint/control_skinner.h"
 #include "skin/paint/frame_menu_bar.h"
 #include "skin/paint/frame_painter.h"
@@ -138,7 +139,7 @@ class TWinSkinForm final : public tk::SubclassTarget {
     // --- control skinners of the window ---
     // Adds a skinner unless one for its window is there; returns whether one was there (the
     // given skinner is then dropped).
-    bool AddControl(std::unique_ptr<TSkinControl> control);
+    bool AddControl(ControlSkinnerPtr control);
     void RemoveControl(HWND control);
     void FreeAllControls(bool unskin);
     void FreeDeadControls();
@@ -146,6 +147,9 @@ class TWinSkinForm final : public tk::SubclassTarget {
     // The control answers the skinned query with 1, or has a skinner here.
     bool ControlSkinned(HWND control) const;
     std::size_t ControlCount() const { return controls_.size(); }
+    const std::vector<ControlSkinnerPtr>& Controls() const { return controls_; }
+    // A child window made after the skin started (a size grip): it gets its skinner now.
+    void AttachControl(HWND control);
 
     // SubclassTarget
     LRESULT SubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) override;
@@ -280,7 +284,8 @@ class TWinSkinForm final : public tk::SubclassTarget {
     HMENU nativeMenu_ = nullptr;
     UINT_PTR hoverTimer_ = 0;
     DWORD lastSysMenuClick_ = 0;
-    std::vector<std::unique_ptr<TSkinControl>> controls_;
+    std::vector<ControlSkinnerPtr> controls_;
+    ControlSelection selection_;
     tk::Region originalRegion_; // the window's own region before skinning, if any
     FramePainter painter_;
 

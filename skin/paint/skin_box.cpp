@@ -1,0 +1,85 @@
+#include "skin/paint/skin_box.h"
+
+#include <algorithm>
+
+#include "skin/paint/control_painting.h"
+#include "skin/paint/skin_data.h"
+#include "toolkit/handles.h"
+#include "toolkit/window_info.h"
+
+namespace skin {
+namespace {
+
+// Fills the window's client area with the skin's face colour; the erase is then done.
+bool EraseWithFace(HWND hwnd, HDC dc, const TSkinData& data) {
+    if (!dc) return false;
+    FillFace(dc, tk::ClientRectOf(hwnd), data);
+    return true;
+}
+
+} // namespace
+
+bool TSkinBoxH::BeforeMessage(Message& m) {
+    if (m.msg == WM_ERASEBKGND && EraseWithFace(Hwnd(), reinterpret_cast<HDC>(m.wp), Data())) {
+        // Erased: answering 0 here would make the system erase again (flicker).
+        m.result = 1;
+        return false;
+    }
+    return TSkinControl::BeforeMessage(m);
+}
+
+void TSkinBoxH::AfterMessage(Message& m) {
+    if (m.msg == WM_CTLCOLORSTATIC || m.msg == WM_CTLCOLORDLG) {
+        SetBkColor(reinterpret_cast<HDC>(m.wp), FaceColour(Data()));
+        if (HBRUSH brush = Data().BackgroundBrush()) m.result = reinterpret_cast<LRESULT>(brush);
+        return;
+    }
+    TSkinControl::AfterMessage(m);
+}
+
+bool TSkinTabSheet::BeforeMessage(Message& m) {
+    if (m.msg == WM_ERASEBKGND && EraseWithFace(Hwnd(), reinterpret_cast<HDC>(m.wp), Data())) {
+        m.result = 1;
+        return false;
+    }
+    return TSkinControl::BeforeMessage(m);
+}
+
+bool TSkinSizer::BeforeMessage(Message& m) {
+    switch (m.msg) {
+    case WM_ERASEBKGND:
+        m.result = 1;
+        return false;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = m.wp ? reinterpret_cast<HDC>(m.wp) : BeginPaint(Hwnd(), &ps);
+        PaintWindow(dc);
+        if (!m.wp) EndPaint(Hwnd(), &ps);
+        return false;
+    }
+    default:
+        return TSkinControl::BeforeMessage(m);
+    }
+}
+
+void TSkinSizer::Paint(HDC dc, const RECT& r) {
+    FillFace(dc, r, Data());
+    // Three grooves across the bottom-right corner, as the system's grip has: two lines in
+    // the skin's shadow colour under one in its light colour.
+    const int size = std::min(r.right - r.left, r.bottom - r.top);
+    tk::Pen light(CreatePen(PS_SOLID, 1, SkinColour(Data(), kColButtonHilight)));
+    tk::Pen shadow(CreatePen(PS_SOLID, 1, SkinColour(Data(), kColButtonShadow)));
+    const HGDIOBJ old = SelectObject(dc, shadow.Get());
+    for (int groove = 0; groove < 3; ++groove) {
+        for (int line = 0; line < 3; ++line) {
+            const int d = 4 * groove + line + 2;
+            if (d >= size) break;
+            SelectObject(dc, line == 2 ? light.Get() : shadow.Get());
+            MoveToEx(dc, r.right - 1, r.bottom - 1 - d, nullptr);
+            LineTo(dc, r.right - 1 - d - 1, r.bottom);
+        }
+    }
+    SelectObject(dc, old);
+}
+
+} // namespace skin
