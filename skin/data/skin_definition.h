@@ -112,6 +112,11 @@ class TSkinDefinition {
     // Derived objects, made on first use and kept across loads.
     std::unique_ptr<TDataSkinObject> comboxArrow;
     std::unique_ptr<TDataSkinObject> toolbar;
+    // The end colours of the Toolbar gradient (plain colours), set with it on every load:
+    // a toolbar taller or shorter than the 40-pixel strip is filled from them, and tools
+    // read them here rather than work them out again.
+    Colour toolbarGradientTop = 0;
+    Colour toolbarGradientBottom = 0;
 
     // Every skin object that exists, caption buttons excluded, in a fixed order.
     std::vector<const TDataSkinObject*> Objects() const;

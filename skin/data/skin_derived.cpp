@@ -99,6 +99,8 @@ void BuildToolbarBackground(TSkinDefinition& def, const ISystemMetrics& system) 
     GradientFill(background, background.Bounds(), topColour, true, bottomColour, system);
     def.toolbar->bitmap = std::move(background);
     def.toolbar->frameCount = 1;
+    def.toolbarGradientTop = topColour;
+    def.toolbarGradientBottom = bottomColour;
 }
 
 } // namespace skin

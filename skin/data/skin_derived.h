@@ -19,7 +19,8 @@ void BuildComboButton(TSkinDefinition& def, const ISystemMetrics& system);
 void BuildComboArrow(TSkinDefinition& def, const ISystemMetrics& system);
 
 // The Toolbar object: a 10 x 40 vertical gradient from a light ButtonFace down to a
-// shade of the frame colour.
+// shade of the frame colour; the two colours are kept in toolbarGradientTop and
+// toolbarGradientBottom.
 void BuildToolbarBackground(TSkinDefinition& def, const ISystemMetrics& system);
 
 // The frame colour: the Top border piece's pixel a third into its first frame, or the

@@ -4,6 +4,7 @@
 // maximised) sizeable window with a system menu, minimise and maximise boxes and a
 // menu bar: border pieces, caption strip with the title background and the visible
 // caption buttons, and the menu bar background. The client area is ButtonFace.
+#include "tools/skntool/bmp_encode.h"
 #include "tools/skntool/command.h"
 #include "tools/skntool/definition_file.h"
 
@@ -68,51 +69,6 @@ bool Visible(const skin::TDataSkinSysButton& b, const WindowState& w) {
     if (b.bitmap.IsEmpty() || b.frameCount < 1) return false;
     if (!Allows(b.visibility, true, w) || !Allows(b.visibility1, false, w)) return false;
     return !(b.action == 0 && !w.sysMenu);
-}
-
-std::vector<uint8_t> EncodeBmp24(const skin::PixelBuffer& image) {
-    const int width = image.Width();
-    const int height = image.Height();
-    const size_t rowSize = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
-    const size_t dataSize = rowSize * static_cast<size_t>(height);
-    std::vector<uint8_t> out;
-    out.reserve(54 + dataSize);
-    auto u16 = [&](uint32_t v) {
-        out.push_back(static_cast<uint8_t>(v));
-        out.push_back(static_cast<uint8_t>(v >> 8));
-    };
-    auto u32 = [&](uint32_t v) {
-        u16(v & 0xFFFF);
-        u16(v >> 16);
-    };
-    out.push_back('B');
-    out.push_back('M');
-    u32(static_cast<uint32_t>(54 + dataSize));
-    u32(0);
-    u32(54);
-    u32(40);
-    u32(static_cast<uint32_t>(width));
-    u32(static_cast<uint32_t>(height)); // bottom-up rows
-    u16(1);
-    u16(24);
-    u32(0);
-    u32(static_cast<uint32_t>(dataSize));
-    u32(2835); // 72 dots per inch
-    u32(2835);
-    u32(0);
-    u32(0);
-    for (int y = height - 1; y >= 0; --y) {
-        const skin::Pixel* row = image.Row(y);
-        size_t written = 0;
-        for (int x = 0; x < width; ++x, written += 3) {
-            out.push_back(static_cast<uint8_t>(skin::PixelBlue(row[x])));
-            out.push_back(static_cast<uint8_t>(skin::PixelGreen(row[x])));
-            out.push_back(static_cast<uint8_t>(skin::PixelRed(row[x])));
-        }
-        for (; written < rowSize; ++written)
-            out.push_back(0);
-    }
-    return out;
 }
 
 int FrameFor(const skin::TDataSkinObject& piece, bool active) {
@@ -230,7 +186,7 @@ int CmdRender(Args args) {
 
     skin::TSkinDefinition def;
     if (!LoadDefinitionFile(ArgPath(args[0]), def)) return 1;
-    const std::vector<uint8_t> bmp = EncodeBmp24(Render(def, width, height, active));
+    const std::vector<uint8_t> bmp = EncodeBmp(Render(def, width, height, active), 24);
     std::string error;
     if (!WriteFileBytes(ArgPath(args[1]), bmp, error)) return Fail(error);
     return 0;

@@ -238,10 +238,7 @@ std::optional<std::string> EntryNameFromFileName(const std::filesystem::path& fi
     return name;
 }
 
-namespace {
-
-// Windows' reserved device names, with or without an extension ("nul.bmp" is the device).
-bool IsDeviceName(std::string_view name) {
+bool IsWindowsDeviceName(std::string_view name) {
     const std::string base = skin::AsciiLower(name.substr(0, name.find('.')));
     static constexpr std::string_view kDevices[] = {"con",    "prn",     "aux",   "nul",
                                                     "conin$", "conout$", "clock$"};
@@ -250,8 +247,6 @@ bool IsDeviceName(std::string_view name) {
     return base.size() == 4 && (base.starts_with("com") || base.starts_with("lpt")) &&
            base[3] >= '0' && base[3] <= '9';
 }
-
-} // namespace
 
 std::optional<std::filesystem::path> FileNameFromEntryName(std::string_view entry) {
     // The same rules everywhere, so an archive unpacks alike on Linux and on Windows.
@@ -264,7 +259,7 @@ std::optional<std::filesystem::path> FileNameFromEntryName(std::string_view entr
     // "a.bmp." would land on "a.bmp").
     if (entry.find_first_of("/\\:*?\"<>|") != std::string_view::npos) return std::nullopt;
     if (entry.back() == '.' || entry.back() == ' ') return std::nullopt;
-    if (IsDeviceName(entry)) return std::nullopt;
+    if (IsWindowsDeviceName(entry)) return std::nullopt;
 #ifdef _WIN32
     const std::wstring name = Widen(entry, kGbk);
     if (name.empty()) return std::nullopt;

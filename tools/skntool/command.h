@@ -60,6 +60,10 @@ bool WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> by
 // clear a terminal, or break columns) and backslashes shown as \xNN and \\.
 std::string Printable(std::string_view name);
 
+// Whether Windows takes a file name for a device: con, prn, aux, nul, com0-9, lpt0-9 and
+// the like, in any letter case, with or without an extension ("nul.bmp" is the device).
+bool IsWindowsDeviceName(std::string_view name);
+
 // The archive entry name of a file (its bare name as bytes; GBK on Windows),
 // or nullopt when it cannot be expressed.
 std::optional<std::string> EntryNameFromFileName(const std::filesystem::path& fileName);

@@ -8,7 +8,9 @@
 namespace skntool {
 
 // Reads the skin file at `path` and loads its definition with the classic system colours
-// and metrics. On failure prints the reason (see Fail) and returns false.
+// and metrics, as the program loads a skin. A skin the program refuses (the archive, a
+// definition over its limit, an image that is no usable BMP) prints the reason (see Fail)
+// and returns false; the program would run unskinned.
 bool LoadDefinitionFile(const std::filesystem::path& path, skin::TSkinDefinition& def);
 
 } // namespace skntool

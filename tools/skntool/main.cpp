@@ -20,7 +20,7 @@ const Command kCommands[] = {
     {"pack", "DIR OUT.skn [--version N]", 2, 4, CmdPack},
     {"unpack", "FILE.skn DIR [--force]", 2, 3, CmdUnpack},
     // Skin definition commands:
-    {"info", "FILE.skn", 1, 1, CmdInfo},
+    {"info", "FILE.skn [--bitmaps DIR]", 1, 3, CmdInfo},
     {"render", "FILE.skn OUT.bmp --width W --height H [--inactive]", 6, 7, CmdRender},
 };
 

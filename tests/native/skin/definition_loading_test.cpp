@@ -90,11 +90,18 @@ TEST(DefinitionLoadingTest, ToolbarBackground) {
     EXPECT_EQ(red.toolbar->frameCount, 1);
     EXPECT_EQ(red.toolbar->bitmap.At(0, 0), MakePixel(247, 247, 247));
     EXPECT_EQ(red.toolbar->bitmap.At(9, 39), MakePixel(255, 140, 140));
+    // The end colours are kept beside the strip.
+    EXPECT_EQ(red.toolbarGradientTop, MakeColour(247, 247, 247));
+    EXPECT_EQ(red.toolbarGradientBottom, MakeColour(255, 140, 140));
 
     // A grey frame: 15 % grey over the frame colour.
     TSkinDefinition grey;
     SkinFixture("[Colours]\nButtonFace=200,200,200\n").LoadInto(grey, system);
     EXPECT_EQ(grey.toolbar->bitmap.At(0, 39), MakePixel(189, 189, 189));
+
+    // The kept Toolbar object gets the colours of every new skin.
+    SkinFixture("[Colours]\nButtonFace=200,200,200\n").LoadInto(red, system);
+    EXPECT_EQ(red.toolbarGradientBottom, MakeColour(189, 189, 189));
 }
 
 // ComboButton frames in distinct colours with a magenta ring; SunkEdge frames likewise.
