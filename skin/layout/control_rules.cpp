@@ -218,7 +218,8 @@ bool ChooseByForeignKind(std::string_view kind, std::string_view className,
     if (kind == "datetimepicker") return pick(on(xcCombo), ControlSkinner::DateTime);
     if (OneOf(kind, {"bitbtn", "pngbitbtn"})) {
         const bool dropDown = Lower(className) == "tcxbutton";
-        return pick(on(xcButton), dropDown ? ControlSkinner::MenuButton : ControlSkinner::BitButton);
+        return pick(on(xcButton),
+                    dropDown ? ControlSkinner::MenuButton : ControlSkinner::BitButton);
     }
     if (kind == "menubtn") return pick(on(xcButton), ControlSkinner::MenuButton);
     if (kind == "pngspeedbutton") return pick(on(xcButton), ControlSkinner::SpeedButton);

@@ -20,9 +20,9 @@ enum class ControlSkinner : std::uint8_t {
     CheckBox,
     RadioButton,
     GroupBox,
-    Box,       // panels, tool bars: registered, coloured, nothing painted
-    BoxH,      // foreign containers (nested dialogs, tool bar windows)
-    Sizer,     // size grips
+    Box,   // panels, tool bars: registered, coloured, nothing painted
+    BoxH,  // foreign containers (nested dialogs, tool bar windows)
+    Sizer, // size grips
     Edit,
     ComboBox,
     DateTime,
@@ -43,7 +43,7 @@ enum class ChildWalk : std::uint8_t { None, Before, After };
 
 struct ControlChoice {
     ControlSkinner skinner = ControlSkinner::None;
-    bool setColour = false;   // the control takes the skin's face colour while skinned
+    bool setColour = false; // the control takes the skin's face colour while skinned
     ChildWalk children = ChildWalk::None;
     // Radio and check groups: every child gets this skinner first (None: walked as usual).
     ControlSkinner childSkinner = ControlSkinner::None;
@@ -67,9 +67,9 @@ struct ToolkitControlFacts {
     std::string_view className; // the toolkit class, e.g. "TButton"
     int tag = 0;
     bool hasParent = true;
-    bool skinned = false;           // already has a skinner (or answers the skinned query)
-    std::uint32_t style = 0;        // the window style (scroll bars, tab and picker modes)
-    std::string_view foreignKind;   // the foreign class map's kind for the class, if any
+    bool skinned = false;         // already has a skinner (or answers the skinned query)
+    std::uint32_t style = 0;      // the window style (scroll bars, tab and picker modes)
+    std::string_view foreignKind; // the foreign class map's kind for the class, if any
 };
 
 // The selection for a toolkit control. A control whose Tag is the disable tag is left

@@ -125,7 +125,8 @@ void DrawFocusAroundText(HDC dc, std::wstring_view text, const RECT& r, UINT for
     RECT focus{r.left, r.top, r.left + width, r.top + height};
     if (format & DT_CENTER) OffsetRect(&focus, ((r.right - r.left) - width) / 2, 0);
     if (format & DT_RIGHT) OffsetRect(&focus, (r.right - r.left) - width, 0);
-    if (format & (DT_VCENTER | DT_SINGLELINE)) OffsetRect(&focus, 0, ((r.bottom - r.top) - height) / 2);
+    if (format & (DT_VCENTER | DT_SINGLELINE))
+        OffsetRect(&focus, 0, ((r.bottom - r.top) - height) / 2);
     InflateRect(&focus, 2, 1);
     IntersectRect(&focus, &focus, &bounds);
     if (IsRectEmpty(&focus)) return;

@@ -142,8 +142,7 @@ void ControlSelection::Visit(HWND hwnd) {
     if (choice.childSkinner != ControlSkinner::None) {
         ControlChoice childChoice;
         childChoice.skinner = choice.childSkinner;
-        for (HWND child = GetWindow(hwnd, GW_CHILD); child;
-             child = GetWindow(child, GW_HWNDNEXT)) {
+        for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
             tk::Control* item = tk::Control::FromHwnd(child);
             if (item && item->Tag() != skin_.disableTag && !form_->ControlSkinned(child))
                 Attach(child, childChoice);
@@ -161,9 +160,9 @@ void ControlSelection::Attach(HWND hwnd, const ControlChoice& choice) {
     ControlSkinnerPtr skinner = MakeControlSkinner(choice);
     if (!skinner) return;
     tk::Control* control = tk::Control::FromHwnd(target);
-    const bool attached = control ? skinner->AttachToControl(*control, form_, *data_,
-                                                             choice.setColour)
-                                  : skinner->AttachToWindow(target, form_, *data_);
+    const bool attached = control
+                              ? skinner->AttachToControl(*control, form_, *data_, choice.setColour)
+                              : skinner->AttachToWindow(target, form_, *data_);
     if (attached) form_->AddControl(std::move(skinner));
 }
 

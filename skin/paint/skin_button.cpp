@@ -23,8 +23,7 @@ bool TSkinButton::IsDialogDefault() const {
     if (!parent || GetClassNameW(parent, cls, 8) == 0 || std::wstring(cls) != L"#32770")
         return false;
     const LRESULT id = SendMessageW(parent, DM_GETDEFID, 0, 0);
-    return HIWORD(id) == DC_HASDEFID &&
-           LOWORD(id) == static_cast<WORD>(GetDlgCtrlID(Hwnd()));
+    return HIWORD(id) == DC_HASDEFID && LOWORD(id) == static_cast<WORD>(GetDlgCtrlID(Hwnd()));
 }
 
 ButtonLook TSkinButton::Look() const {
@@ -128,8 +127,7 @@ void TSkinButton::DrawCaption(HDC dc, const RECT& textArea, const RECT& bounds,
     const std::wstring caption = ButtonCaptionText(tk::WindowText(Hwnd()));
     if (caption.empty()) return;
     const DWORD style = tk::StyleOf(Hwnd());
-    const bool multiLine =
-        (style & BS_MULTILINE) != 0 || caption.find(L'\n') != std::wstring::npos;
+    const bool multiLine = (style & BS_MULTILINE) != 0 || caption.find(L'\n') != std::wstring::npos;
     UINT format = DT_CENTER | DT_EXPANDTABS;
     format |= multiLine ? DT_WORDBREAK : (DT_SINGLELINE | DT_VCENTER);
     if (tk::ExStyleOf(Hwnd()) & WS_EX_RTLREADING) format |= DT_RTLREADING;

@@ -69,7 +69,8 @@ TEST(ToolkitSelection, EachToolkitClassGetsItsSkinner) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.className) + " style " + std::to_string(c.style));
-        const ControlChoice choice = ChooseToolkitSkinner(Toolkit(c.className, c.style), MainSkin());
+        const ControlChoice choice =
+            ChooseToolkitSkinner(Toolkit(c.className, c.style), MainSkin());
         EXPECT_EQ(choice.skinner, c.expected);
         EXPECT_EQ(choice.setColour, c.setColour);
         EXPECT_EQ(choice.children, c.children);
@@ -87,8 +88,7 @@ TEST(ToolkitSelection, ScrollBarSkinningTakesScrollingControlsFirst) {
     EXPECT_EQ(ChooseToolkitSkinner(Toolkit("TCheckListBox"), all).skinner, S::Scrollbar);
     EXPECT_EQ(ChooseToolkitSkinner(Toolkit("TListView"), all).skinner, S::ListView);
     // Any control with a scroll bar style, even one the rules do not name.
-    EXPECT_EQ(ChooseToolkitSkinner(Toolkit("TCustomThing", kWsHScroll), all).skinner,
-              S::Scrollbar);
+    EXPECT_EQ(ChooseToolkitSkinner(Toolkit("TCustomThing", kWsHScroll), all).skinner, S::Scrollbar);
     EXPECT_EQ(ChooseToolkitSkinner(Toolkit("TCustomThing"), all).skinner, S::None);
 }
 
@@ -150,16 +150,26 @@ TEST(ForeignKinds, KindNamesMapToSkinners) {
         S expected;
     };
     const Case cases[] = {
-        {"combobox", "tx", S::ComboBox},       {"comboboxex", "tx", S::ComboBox},
-        {"edit", "tx", S::Edit},               {"radiobutton", "tx", S::RadioButton},
-        {"checkbox", "tx", S::CheckBox},       {"panel", "tx", S::Box},
-        {"trackbar", "tx", S::TrackBar},       {"button", "tx", S::Button},
-        {"datetimepicker", "tx", S::DateTime}, {"bitbtn", "tx", S::BitButton},
-        {"bitbtn", "TcxButton", S::MenuButton}, {"menubtn", "tx", S::MenuButton},
-        {"speedbutton", "tx", S::SpeedButton}, {"tab", "tx", S::Tab},
-        {"progress", "tx", S::Progress},       {"scrollbar", "tx", S::Scrollbar},
-        {"groupbox", "tx", S::GroupBox},       {"radiogroup", "tx", S::GroupBox},
-        {"container", "tx", S::None},          {"mediaplayer", "tx", S::None},
+        {"combobox", "tx", S::ComboBox},
+        {"comboboxex", "tx", S::ComboBox},
+        {"edit", "tx", S::Edit},
+        {"radiobutton", "tx", S::RadioButton},
+        {"checkbox", "tx", S::CheckBox},
+        {"panel", "tx", S::Box},
+        {"trackbar", "tx", S::TrackBar},
+        {"button", "tx", S::Button},
+        {"datetimepicker", "tx", S::DateTime},
+        {"bitbtn", "tx", S::BitButton},
+        {"bitbtn", "TcxButton", S::MenuButton},
+        {"menubtn", "tx", S::MenuButton},
+        {"speedbutton", "tx", S::SpeedButton},
+        {"tab", "tx", S::Tab},
+        {"progress", "tx", S::Progress},
+        {"scrollbar", "tx", S::Scrollbar},
+        {"groupbox", "tx", S::GroupBox},
+        {"radiogroup", "tx", S::GroupBox},
+        {"container", "tx", S::None},
+        {"mediaplayer", "tx", S::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " / " + c.className);
