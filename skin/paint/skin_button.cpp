@@ -22,6 +22,12 @@ bool TSkinButton::IsDialogDefault() const {
     wchar_t cls[8] = {};
     if (!parent || GetClassNameW(parent, cls, 8) == 0 || std::wstring(cls) != L"#32770")
         return false;
+    // While the focus is on another push button, that one is the default: the dialog
+    // manager moves BS_DEFPUSHBUTTON to it but leaves DM_GETDEFID at the home default.
+    const HWND focus = GetFocus();
+    if (focus && focus != Hwnd() && GetParent(focus) == parent &&
+        (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+        return false;
     const LRESULT id = SendMessageW(parent, DM_GETDEFID, 0, 0);
     return HIWORD(id) == DC_HASDEFID && LOWORD(id) == static_cast<WORD>(GetDlgCtrlID(Hwnd()));
 }
