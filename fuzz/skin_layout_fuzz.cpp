@@ -5,6 +5,7 @@
 // The input is a skin in any of its forms, so that a .skn put into the seed folder is a seed:
 // a decoded skin image or a whole skin file when it reads as one, else a definition text
 // packed with the target's images.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -103,7 +104,20 @@ void CheckHitTest(const FrameLayout& l) {
     }
 }
 
-void CheckRegion(const TSkinDefinition& def, const FrameLayout& l) {
+// The shape depends only on the pieces' places; windows that share them share it, and it is
+// checked once for each.
+struct ShapeKey {
+    bool skinned, maximised;
+    int width, height;
+    Rect left, top, right, bottom;
+    friend bool operator==(const ShapeKey&, const ShapeKey&) = default;
+};
+
+void CheckRegion(const TSkinDefinition& def, const FrameLayout& l, std::vector<ShapeKey>& done) {
+    const ShapeKey key{l.skinned,   l.maximised, l.width,      l.height,
+                       l.leftPiece, l.topPiece,  l.rightPiece, l.bottomPiece};
+    if (std::find(done.begin(), done.end(), key) != done.end()) return;
+    done.push_back(key);
     const std::vector<Rect> shape = FrameRegionRects(def, l);
     fuzz::RequireBanded(shape);
     for (const Rect& r : shape)
@@ -204,7 +218,7 @@ void CheckMenuItems(const TSkinDefinition& def) {
     }
 }
 
-void CheckWindow(const TSkinDefinition& def, const Window& w) {
+void CheckWindow(const TSkinDefinition& def, const Window& w, std::vector<ShapeKey>& shapes) {
     WindowFactsInput factsIn;
     factsIn.style = w.style;
     factsIn.exStyle = w.exStyle;
@@ -247,7 +261,7 @@ void CheckWindow(const TSkinDefinition& def, const Window& w) {
         Require(l.buttons.size() == (l.skinned ? def.captionButtons.size() : 0),
                 "layout: one place per button of a skinned frame");
         CheckHitTest(l);
-        CheckRegion(def, l);
+        CheckRegion(def, l, shapes);
         PixelBuffer composed;
         const bool compose = size.width * size.height <= kMaxComposedPixels;
         if (compose) composed = CheckCompose(def, l);
@@ -260,8 +274,9 @@ void CheckWindow(const TSkinDefinition& def, const Window& w) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TSkinDefinition def;
     if (!LoadInput(def, std::span(data, size))) return 0;
+    std::vector<ShapeKey> shapes;
     for (const Window& w : kWindows)
-        CheckWindow(def, w);
+        CheckWindow(def, w, shapes);
     CheckMenuItems(def);
     return 0;
 }
