@@ -79,7 +79,10 @@ for name in "${names[@]}"; do
   log=$build/$name.log
   mkdir -p "$corpus" "$findings"
   seeds=()
-  for dir in "$root/fuzz/seeds/$name" "$build/seeds/$name"; do
+  dirs=("$root/fuzz/seeds/$name" "$build/seeds/$name")
+  # The layout target reads definition texts too.
+  [ "$name" = skin_layout_fuzz ] && dirs+=("$root/fuzz/seeds/skin_definition_fuzz")
+  for dir in "${dirs[@]}"; do
     [ -d "$dir" ] && seeds+=("$dir")
   done
   mapfile -t options < <(target_options "$name")
