@@ -1,5 +1,7 @@
 #include "skin/data/caption_buttons.h"
 
+#include "skin/data/skin_limits.h"
+
 namespace skin {
 
 namespace {
@@ -41,8 +43,8 @@ bool IsCaptionButtonSection(const TQuickIni& ini, std::string_view name) {
         upper == "BUTTON.CHECKBOX")
         return false;
     // A section with Action -1 is a placeholder unless it asks to be always visible.
-    return !(ini.ReadInteger(name, "Action", 0) == -1 &&
-             ini.ReadInteger(name, "Visibility", -1) != 0);
+    return !(ReadSkinNumber(ini, name, "Action", 0) == -1 &&
+             ReadSkinNumber(ini, name, "Visibility", -1) != 0);
 }
 
 int DerivedCaptionButtonFrames(const PixelBuffer& image, int action) {
@@ -59,8 +61,10 @@ void LoadCaptionButtons(CaptionButtonList& buttons, const TQuickIni& ini,
                         const std::vector<std::string>& sectionNames, SkinBitmapLoader& bitmaps) {
     buttons.clear();
     std::vector<const std::string*> kept;
-    for (const std::string& name : sectionNames)
+    for (const std::string& name : sectionNames) {
+        if (kept.size() == kMaxCaptionButtonSections) break;
         if (IsCaptionButtonSection(ini, name)) kept.push_back(&name);
+    }
     buttons.reserve(kept.size() + 3);
 
     // The help button sits where the maximise button stands while the window is not
@@ -70,12 +74,13 @@ void LoadCaptionButtons(CaptionButtonList& buttons, const TQuickIni& ini,
     for (const std::string* section : kept) {
         const std::string& name = *section;
         auto button = std::make_unique<TDataSkinSysButton>(UpperAscii(name));
-        button->action = ini.ReadInteger(name, "Action", 0);
-        button->align = ini.ReadInteger(name, "Align", 0);
-        button->xcoord = ini.ReadInteger(name, "Xcoord", 0);
-        button->ycoord = ini.ReadInteger(name, "Ycoord", 0);
-        button->visibility = ini.ReadInteger(name, "Visibility", 0);
-        button->visibility1 = ini.ReadInteger(name, "Visibility1", button->action == -1 ? -1 : 0);
+        button->action = ReadSkinNumber(ini, name, "Action", 0);
+        button->align = ReadSkinNumber(ini, name, "Align", 0);
+        button->xcoord = ReadSkinNumber(ini, name, "Xcoord", 0);
+        button->ycoord = ReadSkinNumber(ini, name, "Ycoord", 0);
+        button->visibility = ReadSkinNumber(ini, name, "Visibility", 0);
+        button->visibility1 =
+            ReadSkinNumber(ini, name, "Visibility1", button->action == -1 ? -1 : 0);
         if (button->action == 1 && button->visibility == 2) {
             rememberedX = button->xcoord;
             rememberedY = button->ycoord;
@@ -84,8 +89,8 @@ void LoadCaptionButtons(CaptionButtonList& buttons, const TQuickIni& ini,
             button->xcoord = rememberedX;
             button->ycoord = rememberedY;
         }
-        button->combineOp = ini.ReadInteger(name, "CombineOp", -1);
-        const int frame = ini.ReadInteger(name, "frame", 0);
+        button->combineOp = ReadSkinNumber(ini, name, "CombineOp", -1);
+        const int frame = ReadSkinNumber(ini, name, "frame", 0);
         button->bitmap = bitmaps.Load(ini.ReadString(name, "ButtonImage", ""));
         if (frame == 0) {
             button->frameCount = DerivedCaptionButtonFrames(button->bitmap, button->action);

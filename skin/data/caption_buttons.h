@@ -25,8 +25,9 @@ inline constexpr int kMdiCloseAction = 9;
 bool IsCaptionButtonSection(const TQuickIni& ini, std::string_view name);
 
 // Replaces `buttons` with the caption buttons of the definition: those of the sections
-// in `sectionNames` (file order; a repeated name reads its first section each time),
-// then the three MDI buttons cut from [MDICONTROLS] Image.
+// in `sectionNames` (file order; a repeated name reads its first section each time; at
+// most kMaxCaptionButtonSections of them), then the three MDI buttons cut from
+// [MDICONTROLS] Image. Numbers are clamped as ReadSkinNumber does.
 void LoadCaptionButtons(CaptionButtonList& buttons, const TQuickIni& ini,
                         const std::vector<std::string>& sectionNames, SkinBitmapLoader& bitmaps);
 

@@ -457,6 +457,10 @@ const char* LzhStatusText(LzhStatus status) {
         return "decoded size is larger than the stream can produce";
     case LzhStatus::OutOfMemory:
         return "out of memory";
+    case LzhStatus::OverLimit:
+        return "decoded size is over the limit";
+    case LzhStatus::Refused:
+        return "decoded data refused at its start";
     }
     return "unknown error";
 }
@@ -467,63 +471,99 @@ int64_t TLZH::MaxDecodedSize(size_t bodyLength) {
     return length * kMaxBytesPerInputByte + kSizeSlack;
 }
 
-LzhStatus TLZH::Decode(std::span<const uint8_t> stream, std::vector<uint8_t>& out) {
+LzhStatus TLZH::Decode(std::span<const uint8_t> stream, std::vector<uint8_t>& out,
+                       const LzhDecodeLimits& limits) {
     out.clear();
     if (stream.size() < 4) return LzhStatus::MissingSize;
     const uint32_t raw = uint32_t{stream[0]} | uint32_t{stream[1]} << 8 |
                          uint32_t{stream[2]} << 16 | uint32_t{stream[3]} << 24;
-    return DecodeBody(static_cast<int32_t>(raw), stream.subspan(4), out);
+    return DecodeBody(static_cast<int32_t>(raw), stream.subspan(4), out, limits);
 }
 
 LzhStatus TLZH::DecodeBody(int32_t decodedSize, std::span<const uint8_t> body,
-                           std::vector<uint8_t>& out) {
+                           std::vector<uint8_t>& out, const LzhDecodeLimits& limits) {
     out.clear();
     if (decodedSize < 0) return LzhStatus::NegativeSize;
     if (decodedSize > MaxDecodedSize(body.size())) return LzhStatus::SizeTooLarge;
-    if (decodedSize == 0) return LzhStatus::Ok;
-
+    if (decodedSize > limits.maxDecodedSize) return LzhStatus::OverLimit;
     const int64_t size = decodedSize;
+    // The check runs once this many bytes are there; until then only they are allocated,
+    // so that a stream refused at its start never costs its announced size.
+    const int64_t checkAt =
+        limits.checkStart ? std::min<int64_t>(static_cast<int64_t>(limits.checkAfter), size) : -1;
+    if (size == 0) {
+        if (checkAt == 0 && !limits.checkStart({})) return LzhStatus::Refused;
+        return LzhStatus::Ok;
+    }
+
     std::unique_ptr<HuffmanTree> tree;
+    // Room for a last match that runs past what is wanted.
+    auto grow = [&out](int64_t wanted) {
+        try {
+            out.resize(static_cast<size_t>(wanted + F));
+            return true;
+        } catch (const std::bad_alloc&) {
+            out = {};
+            return false;
+        }
+    };
     try {
-        // Room for a last match that runs past the announced size.
-        out.resize(static_cast<size_t>(size + F));
         tree = std::make_unique<HuffmanTree>();
     } catch (const std::bad_alloc&) {
-        out = {};
         return LzhStatus::OutOfMemory;
     }
+    int64_t allocated = checkAt >= 0 ? checkAt : size;
+    if (!grow(allocated)) return LzhStatus::OutOfMemory;
     tree->Start();
 
     BitReader in(body);
-    uint8_t* const dst = out.data();
     int64_t count = 0;
+    bool checked = checkAt < 0;
     while (count < size) {
-        in.Refill();
-        int node = tree->Son(R);
-        while (node < T)
-            node = tree->Son(node + in.Bit());
-        const int symbol = node - T;
-        tree->Update(symbol);
-        if (symbol < 256) {
-            dst[count++] = static_cast<uint8_t>(symbol);
-            continue;
-        }
-        const int length = symbol - 255 + THRESHOLD;
-        const int64_t distance = DecodePosition(in) + 1;
-        const int64_t from = count - distance;
-        if (from >= 0 && distance >= length) {
-            std::memcpy(dst + count, dst + from, static_cast<size_t>(length));
-        } else if (from >= 0) {
-            // Overlapping copy: the match repeats the bytes it is producing.
-            for (int k = 0; k < length; ++k)
-                dst[count + k] = dst[from + k];
-        } else {
-            for (int k = 0; k < length; ++k) {
-                const int64_t at = from + k;
-                dst[count + k] = at >= 0 ? dst[at] : InitialRingByte(at);
+        if (!checked && count >= checkAt) {
+            if (!limits.checkStart(
+                    std::span<const uint8_t>(out.data(), static_cast<size_t>(count)))) {
+                out = {};
+                return LzhStatus::Refused;
             }
+            checked = true;
+            if (!grow(allocated = size)) return LzhStatus::OutOfMemory;
         }
-        count += length;
+        uint8_t* const dst = out.data();
+        const int64_t stop = checked ? size : std::min(size, allocated);
+        while (count < stop) {
+            in.Refill();
+            int node = tree->Son(R);
+            while (node < T)
+                node = tree->Son(node + in.Bit());
+            const int symbol = node - T;
+            tree->Update(symbol);
+            if (symbol < 256) {
+                dst[count++] = static_cast<uint8_t>(symbol);
+                continue;
+            }
+            const int length = symbol - 255 + THRESHOLD;
+            const int64_t distance = DecodePosition(in) + 1;
+            const int64_t from = count - distance;
+            if (from >= 0 && distance >= length) {
+                std::memcpy(dst + count, dst + from, static_cast<size_t>(length));
+            } else if (from >= 0) {
+                // Overlapping copy: the match repeats the bytes it is producing.
+                for (int k = 0; k < length; ++k)
+                    dst[count + k] = dst[from + k];
+            } else {
+                for (int k = 0; k < length; ++k) {
+                    const int64_t at = from + k;
+                    dst[count + k] = at >= 0 ? dst[at] : InitialRingByte(at);
+                }
+            }
+            count += length;
+        }
+    }
+    if (!checked &&
+        !limits.checkStart(std::span<const uint8_t>(out.data(), static_cast<size_t>(count)))) {
+        out = {};
+        return LzhStatus::Refused;
     }
     out.resize(static_cast<size_t>(count));
     return LzhStatus::Ok;

@@ -12,6 +12,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -23,6 +25,18 @@ enum class LzhStatus {
     NegativeSize, // the decoded size field is negative
     SizeTooLarge, // more bytes announced than the body could ever produce
     OutOfMemory,
+    OverLimit, // more bytes announced than the caller accepts
+    Refused,   // the caller's check of the first decoded bytes said no
+};
+
+// What a caller accepts of a stream, checked as early as possible: the announced size
+// before anything is allocated, the first decoded bytes before the rest is decoded.
+struct LzhDecodeLimits {
+    std::int64_t maxDecodedSize = std::numeric_limits<std::int32_t>::max();
+    // Runs once `checkAfter` bytes are decoded (all of them, when the stream is
+    // shorter) on the bytes decoded so far; false ends the decoding with Refused.
+    std::size_t checkAfter = 0;
+    std::function<bool(std::span<const std::uint8_t>)> checkStart;
 };
 
 // A short English text for messages ("decoded size is negative", ...).
@@ -52,11 +66,14 @@ class TLZH {
     // decoded bytes: at least the announced size, and up to F - 1 more when
     // the last match of a damaged stream runs past it (kept, as the format's
     // decoder writes every byte of a match). On failure `out` is empty.
-    static LzhStatus Decode(std::span<const uint8_t> stream, std::vector<uint8_t>& out);
+    // Only as much memory is taken as the bytes decoded need: the first `checkAfter`
+    // bytes' worth until the check has passed, then the announced size.
+    static LzhStatus Decode(std::span<const uint8_t> stream, std::vector<uint8_t>& out,
+                            const LzhDecodeLimits& limits = {});
 
     // Decodes a body whose size field has already been read.
     static LzhStatus DecodeBody(int32_t decodedSize, std::span<const uint8_t> body,
-                                std::vector<uint8_t>& out);
+                                std::vector<uint8_t>& out, const LzhDecodeLimits& limits = {});
 
     // Encodes `data` as the standard LZHUF encoder does, size field first.
     // Inputs of 2 GiB or more cannot be described by the size field.

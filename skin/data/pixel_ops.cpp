@@ -114,10 +114,11 @@ void StretchPixels(PixelBuffer& dst, const Rect& dstRect, const PixelBuffer& src
         columns[static_cast<std::size_t>(x - to.left)] =
             sx >= 0 && sx < src.Width() ? static_cast<int>(sx) : -1;
     }
+    // Columns whose source lies outside keep the destination's own pixels, row by row.
+    const bool allInside = std::find(columns.begin(), columns.end(), -1) == columns.end();
     // Unscaled columns (edges stretched only vertically, corners) map one to one, so
     // whole row parts are copied.
-    const bool identity =
-        sw == dw && std::find(columns.begin(), columns.end(), -1) == columns.end();
+    const bool identity = sw == dw && allInside;
     const Pixel keyRgb = key ? (*key & kRgbMask) : 0;
     std::int64_t lastSy = -1;
     for (int y = to.top; y < to.bottom; ++y) {
@@ -129,8 +130,9 @@ void StretchPixels(PixelBuffer& dst, const Rect& dstRect, const PixelBuffer& src
             continue;
         }
         Pixel* d = dst.RowUnchecked(y) + to.left;
-        // An enlarged picture repeats rows: without a key the row above is the same.
-        if (!key && sy == lastSy) {
+        // An enlarged picture repeats rows: without a key, and with every column drawn
+        // from the source, the row above is the same.
+        if (!key && allInside && sy == lastSy) {
             const Pixel* above = dst.RowUnchecked(y - 1) + to.left;
             std::copy(above, above + columns.size(), d);
             continue;

@@ -85,17 +85,29 @@ void TQuickIni::LoadFromBytes(std::string_view bytes) {
     lines_.clear();
     sections_.clear();
     firstSection_.clear();
+    values_.clear();
     if (size_t nul = bytes.find('\0'); nul != std::string_view::npos) bytes = bytes.substr(0, nul);
 
-    auto keep = [this](std::string_view raw) {
+    // The lower-case header of the section being read, while it is the first of its name.
+    std::string current;
+    bool inFirst = false;
+    auto keep = [&](std::string_view raw) {
         std::string_view line = TrimIni(raw);
         if (line.empty() || line.front() == ';') return;
         int position = static_cast<int>(lines_.size());
         lines_.emplace_back(line);
         if (IsHeader(line)) {
             sections_.push_back({std::string(line), position});
-            firstSection_.emplace(LowerCopy(line), position);
+            current = LowerCopy(line);
+            inFirst = firstSection_.emplace(current, position).second;
+            return;
         }
+        if (!inFirst) return; // before any header, or in a repeated section
+        size_t eq = line.find('=');
+        std::string_view key =
+            eq == std::string_view::npos ? std::string_view{} : TrimIni(line.substr(0, eq));
+        values_.emplace(current + '\n' + LowerCopy(key),
+                        ValueAt{position, eq == std::string_view::npos ? eq : eq + 1});
     };
 
     size_t start = 0;
@@ -126,25 +138,17 @@ int TQuickIni::SectionIndex(std::string_view name) const {
 
 std::string TQuickIni::ReadString(std::string_view section, std::string_view key,
                                   std::string_view def) const {
-    int header = SectionIndex(section);
-    if (header < 0) return std::string(def);
-    const std::string wanted = LowerCopy(key);
-    for (size_t i = static_cast<size_t>(header) + 1; i < lines_.size(); ++i) {
-        std::string_view line = lines_[i];
-        if (IsHeader(line)) break;
-        size_t eq = line.find('=');
-        std::string_view keyPart =
-            eq == std::string_view::npos ? std::string_view{} : TrimIni(line.substr(0, eq));
-        if (keyPart.size() != wanted.size()) continue;
-        bool same = true;
-        for (size_t k = 0; k < keyPart.size() && same; ++k)
-            same = LowerAscii(keyPart[k]) == wanted[k];
-        if (!same) continue;
-        std::string_view value =
-            eq == std::string_view::npos ? std::string_view{} : TrimIni(line.substr(eq + 1));
-        return value.empty() ? std::string(def) : std::string(value);
-    }
-    return std::string(def);
+    std::string wanted;
+    wanted.reserve(section.size() + key.size() + 3);
+    wanted += '[';
+    wanted += LowerCopy(section);
+    wanted += "]\n";
+    wanted += LowerCopy(key);
+    auto it = values_.find(wanted);
+    if (it == values_.end() || it->second.afterEquals == std::string::npos) return std::string(def);
+    std::string_view value = TrimIni(std::string_view(lines_[static_cast<size_t>(it->second.line)])
+                                         .substr(it->second.afterEquals));
+    return value.empty() ? std::string(def) : std::string(value);
 }
 
 std::int32_t TQuickIni::ReadInteger(std::string_view section, std::string_view key,

@@ -46,12 +46,22 @@ class TQuickIni {
         int line;           // its position in lines_
     };
 
+    // Where the value of `key` in `section` starts: its line and the position of
+    // the character after "=" (npos for a line without one).
+    struct ValueAt {
+        int line;
+        std::size_t afterEquals;
+    };
+
     std::vector<std::string> lines_;
     std::vector<Section> sections_;
-    // Lower-case header text to the first section of that name: the loader
-    // reads hundreds of keys, and a linear search per key would make a skin
-    // with many sections quadratic.
+    // Lower-case header text to the first section of that name.
     std::unordered_map<std::string, int> firstSection_;
+    // Lower-case "[section]" + "\n" + lower-case key to the first line of that key in the
+    // first section of that name. Made once when the text is loaded, so that every read
+    // is one lookup: the loader reads hundreds of keys, once for every repeated section
+    // header too, and a scan per read made a skin of repeated headers take minutes.
+    std::unordered_map<std::string, ValueAt> values_;
 };
 
 // Integer text rule of the definition reader, usable on its own.

@@ -7,6 +7,7 @@
 #include "skin/data/pixel_ops.h"
 #include "skin/data/skin_bitmap_loader.h"
 #include "skin/data/skin_derived.h"
+#include "skin/data/skin_limits.h"
 
 namespace skin {
 
@@ -81,19 +82,19 @@ class DefinitionLoader {
 void DefinitionLoader::ReadBorder(TDataSkinBorder& piece, const std::string& p) {
     const std::string section = "Personality";
     piece.bitmap = bitmaps_.Load(ini_.ReadString(section, p, ""));
-    const int first = ini_.ReadInteger(section, p + "TopHeight", 0);
-    const int last = ini_.ReadInteger(section, p + "BotHeight", 0);
+    const int first = ReadSkinNumber(ini_, section, p + "TopHeight", 0);
+    const int last = ReadSkinNumber(ini_, section, p + "BotHeight", 0);
     // Left and Right are cut top to bottom, Top and Bottom left to right.
     if (p == "Left" || p == "Right")
         piece.margins = Margins{0, first, 0, last};
     else
         piece.margins = Margins{first, 0, last, 0};
-    piece.frameCount = ini_.ReadInteger(section, p + "Frame", 1);
+    piece.frameCount = ReadSkinNumber(ini_, section, p + "Frame", 1);
     // Every user of a border piece divides its size by the frame count; a piece
     // without a usable count is taken as one frame.
     if (piece.frameCount < 1) piece.frameCount = 1;
-    piece.tile = std::min(ini_.ReadInteger(section, p + "Stretch", 1), 1);
-    piece.trans = ini_.ReadInteger(section, p + "Trans", 1);
+    piece.tile = std::min(ReadSkinNumber(ini_, section, p + "Stretch", 1), 1);
+    piece.trans = ReadSkinNumber(ini_, section, p + "Trans", 1);
 }
 
 void DefinitionLoader::ReadColours() {
@@ -124,6 +125,7 @@ void DefinitionLoader::ReadColours() {
 
     def_.sectionColours.clear();
     for (const std::string& name : sections_) {
+        if (def_.sectionColours.size() == kMaxSectionColours) break;
         const std::string upper = UpperAscii(name);
         if (upper.rfind("COLOUR", 0) == 0 && upper != "COLOURS")
             def_.sectionColours.push_back(
@@ -138,20 +140,21 @@ void DefinitionLoader::ReadColours() {
 void DefinitionLoader::ReadButtons() {
     const std::string section = "Buttons";
     TDataSkinButton& b = def_.buttons;
-    b.margins = Margins{
-        ini_.ReadInteger(section, "LeftWidth", 0), ini_.ReadInteger(section, "TopHeight", 0),
-        ini_.ReadInteger(section, "RightWidth", 0), ini_.ReadInteger(section, "BottomHeight", 0)};
-    b.trans = ini_.ReadInteger(section, "Trans", 0);
+    b.margins = Margins{ReadSkinNumber(ini_, section, "LeftWidth", 0),
+                        ReadSkinNumber(ini_, section, "TopHeight", 0),
+                        ReadSkinNumber(ini_, section, "RightWidth", 0),
+                        ReadSkinNumber(ini_, section, "BottomHeight", 0)};
+    b.trans = ReadSkinNumber(ini_, section, "Trans", 0);
     b.bitmap = bitmaps_.Load(ini_.ReadString(section, "Bitmap", ""));
-    b.tile = ini_.ReadInteger(section, "Tile", 0);
+    b.tile = ReadSkinNumber(ini_, section, "Tile", 0);
     if (b.tile > 1) b.tile = 0;
     b.checkBitmap = bitmaps_.Load(ini_.ReadString(section, "CheckButton", ""));
     b.radioBitmap = bitmaps_.Load(ini_.ReadString(section, "RadioButton", ""));
     b.normalColour = ini_.ReadInteger(section, "NormalColour", -1);
     b.mouseOverColour = ini_.ReadInteger(section, "MouseOverColour", -1);
     b.pressedColour = ini_.ReadInteger(section, "PressedColour", -1);
-    b.radioFrameCount = ini_.ReadInteger(section, "RadioButtonFrame", 0);
-    b.checkFrameCount = ini_.ReadInteger(section, "CheckButtonFrame", 0);
+    b.radioFrameCount = ReadSkinNumber(ini_, section, "RadioButtonFrame", 0);
+    b.checkFrameCount = ReadSkinNumber(ini_, section, "CheckButtonFrame", 0);
     b.normalColour2Given = ini_.HasValue(section, "NormalColour2") ? 1 : 0;
     b.mouseOverColour2Given = ini_.HasValue(section, "MouseOverColour2") ? 1 : 0;
     b.pressedColour2Given = ini_.HasValue(section, "PressedColour2") ? 1 : 0;
@@ -165,21 +168,21 @@ void DefinitionLoader::ReadTitle() {
     const std::string section = "Personality";
     TDataSkinTitle& t = def_.title;
     t.bitmap = bitmaps_.Load(ini_.ReadString(section, "TextBack", ""));
-    t.margins = Margins{ini_.ReadInteger(section, "TextShift", 0),
-                        ini_.ReadInteger(section, "TextShiftVert", 0),
-                        ini_.ReadInteger(section, "TextRightClip", 0), 0};
-    t.textAlignment = ini_.ReadInteger(section, "TextAlignment", 0);
-    t.textBackground = ini_.ReadInteger(section, "Textbackground", 0);
-    t.fontHeight = ini_.ReadInteger("Fonts", "FontHeight", 14);
-    t.textBackLeft = ini_.ReadInteger(section, "TXTBackleft", 0);
-    t.textBackRight = ini_.ReadInteger(section, "TXTBackRight", 0);
+    t.margins = Margins{ReadSkinNumber(ini_, section, "TextShift", 0),
+                        ReadSkinNumber(ini_, section, "TextShiftVert", 0),
+                        ReadSkinNumber(ini_, section, "TextRightClip", 0), 0};
+    t.textAlignment = ReadSkinNumber(ini_, section, "TextAlignment", 0);
+    t.textBackground = ReadSkinNumber(ini_, section, "Textbackground", 0);
+    t.fontHeight = ReadSkinNumber(ini_, "Fonts", "FontHeight", 14);
+    t.textBackLeft = ReadSkinNumber(ini_, section, "TXTBackleft", 0);
+    t.textBackRight = ReadSkinNumber(ini_, section, "TXTBackRight", 0);
     // A text colour counts only when all three parts are given; a skin without one
     // must not inherit the previous skin's colour.
     auto colour = [&](const char* prefix) {
         const std::string p = prefix;
-        const int r = ini_.ReadInteger(section, p + "R", -1);
-        const int g = ini_.ReadInteger(section, p + "G", -1);
-        const int b = ini_.ReadInteger(section, p + "B", -1);
+        const int r = ReadSkinNumber(ini_, section, p + "R", -1);
+        const int g = ReadSkinNumber(ini_, section, p + "G", -1);
+        const int b = ReadSkinNumber(ini_, section, p + "B", -1);
         if (r < 0 || g < 0 || b < 0) return TDataSkinTitle::kNoTextColour;
         return MakeColour(r, g, b);
     };
@@ -194,19 +197,20 @@ void DefinitionLoader::ReadMenuBar() {
     if (image.empty()) return;
     auto bar = std::make_unique<TDataSkinObject>("Personality");
     bar->bitmap = bitmaps_.Load(image);
-    bar->tile = std::min(ini_.ReadInteger(section, "TileMenu", 1), 1);
-    bar->margins = Margins{ini_.ReadInteger(section, "TileLeftMenu", 1), 0,
-                           ini_.ReadInteger(section, "TileRightMenu", 1), 0};
+    bar->tile = std::min(ReadSkinNumber(ini_, section, "TileMenu", 1), 1);
+    bar->margins = Margins{ReadSkinNumber(ini_, section, "TileLeftMenu", 1), 0,
+                           ReadSkinNumber(ini_, section, "TileRightMenu", 1), 0};
     def_.menuBar = std::move(bar);
 }
 
 void DefinitionLoader::ReadCommon(TDataSkinObject& object, const std::string& section) {
-    object.style = ini_.ReadInteger(section, "Style", 0);
-    object.margins = Margins{
-        ini_.ReadInteger(section, "LeftWidth", 0), ini_.ReadInteger(section, "TopHeight", 0),
-        ini_.ReadInteger(section, "RightWidth", 0), ini_.ReadInteger(section, "BottomHeight", 0)};
-    object.trans = ini_.ReadInteger(section, "Trans", 0);
-    object.tile = ini_.ReadInteger(section, "Tile", 0);
+    object.style = ReadSkinNumber(ini_, section, "Style", 0);
+    object.margins = Margins{ReadSkinNumber(ini_, section, "LeftWidth", 0),
+                             ReadSkinNumber(ini_, section, "TopHeight", 0),
+                             ReadSkinNumber(ini_, section, "RightWidth", 0),
+                             ReadSkinNumber(ini_, section, "BottomHeight", 0)};
+    object.trans = ReadSkinNumber(ini_, section, "Trans", 0);
+    object.tile = ReadSkinNumber(ini_, section, "Tile", 0);
     if (object.tile > 1) object.tile = 0;
     object.normalColour = ini_.ReadInteger(section, "NormalColour", -1);
     object.mouseOverColour = ini_.ReadInteger(section, "MouseOverColour", -1);
@@ -224,7 +228,7 @@ std::unique_ptr<T> DefinitionLoader::ReadPlain(const std::string& section, bool 
     auto object = std::make_unique<T>(section);
     object->bitmap = bitmaps_.Load(image);
     ReadCommon(*object, section);
-    if (readFrame) object->frameCount = ini_.ReadInteger(section, "Frame", 0);
+    if (readFrame) object->frameCount = ReadSkinNumber(ini_, section, "Frame", 0);
     return object;
 }
 
@@ -239,9 +243,9 @@ std::unique_ptr<TDataSkinBoxLabel> DefinitionLoader::ReadGroupBox() {
     const std::string section = "GroupBox";
     auto box = ReadPlain<TDataSkinBoxLabel>(section, false);
     if (box) {
-        box->backgroundAlignment = ini_.ReadInteger(section, "BackgroundAlignment", 0);
-        box->backgroundLeftShift = ini_.ReadInteger(section, "BackgroundLeftShift", 0);
-        box->backgroundRightShift = ini_.ReadInteger(section, "BackgroundRightShift", 0);
+        box->backgroundAlignment = ReadSkinNumber(ini_, section, "BackgroundAlignment", 0);
+        box->backgroundLeftShift = ReadSkinNumber(ini_, section, "BackgroundLeftShift", 0);
+        box->backgroundRightShift = ReadSkinNumber(ini_, section, "BackgroundRightShift", 0);
     }
     return box;
 }
@@ -253,12 +257,13 @@ void DefinitionLoader::ReadProgress() {
     if (image.empty()) return;
     auto progress = std::make_unique<TDataSkinBorder>(section);
     progress->bitmap = bitmaps_.Load(image);
-    progress->style = ini_.ReadInteger(section, "Style", 0);
-    progress->margins = Margins{
-        ini_.ReadInteger(section, "LeftWidth", 0), ini_.ReadInteger(section, "TopHeight", 0),
-        ini_.ReadInteger(section, "RightWidth", 0), ini_.ReadInteger(section, "BottomHeight", 0)};
-    progress->trans = ini_.ReadInteger(section, "Trans", 0);
-    progress->tile = std::min(ini_.ReadInteger(section, "Tile", 0), 1);
+    progress->style = ReadSkinNumber(ini_, section, "Style", 0);
+    progress->margins = Margins{ReadSkinNumber(ini_, section, "LeftWidth", 0),
+                                ReadSkinNumber(ini_, section, "TopHeight", 0),
+                                ReadSkinNumber(ini_, section, "RightWidth", 0),
+                                ReadSkinNumber(ini_, section, "BottomHeight", 0)};
+    progress->trans = ReadSkinNumber(ini_, section, "Trans", 0);
+    progress->tile = std::min(ReadSkinNumber(ini_, section, "Tile", 0), 1);
     def_.progress = std::move(progress);
 }
 
@@ -299,8 +304,8 @@ void DefinitionLoader::FixFrameCounts() {
     set(def_.scrollbar, 23);
     set(def_.horzScroll, 4);
     set(def_.vertScroll, 4);
-    set(def_.horzScrollThumb, ini_.ReadInteger("HorzScrollThumb", "FrameCount", 3));
-    set(def_.vertScrollThumb, ini_.ReadInteger("VertScrollThumb", "FrameCount", 3));
+    set(def_.horzScrollThumb, ReadSkinNumber(ini_, "HorzScrollThumb", "FrameCount", 3));
+    set(def_.vertScrollThumb, ReadSkinNumber(ini_, "VertScrollThumb", "FrameCount", 3));
     for (auto* thumb : {&def_.thumbHorz, &def_.thumbVert, &def_.thumbLeft, &def_.thumbRight,
                         &def_.thumbUp, &def_.thumbDown})
         set(*thumb, 5);
@@ -449,14 +454,16 @@ void LoadSkinDefinition(TSkinDefinition& def, const TQuickIni& ini, const TSkinR
     DefinitionLoader(def, ini, reader, system).Run();
 }
 
-void LoadSkinDefinition(TSkinDefinition& def, const TSkinReader& reader,
+bool LoadSkinDefinition(TSkinDefinition& def, const TSkinReader& reader,
                         const ISystemMetrics& system) {
     std::vector<std::uint8_t> entry;
     std::string entryName;
     reader.ExtractFirstContaining(".ini", entry, entryName);
+    if (entry.size() > kMaxDefinitionBytes) return false;
     TQuickIni ini;
     ini.LoadFromBytes(std::string_view(reinterpret_cast<const char*>(entry.data()), entry.size()));
     LoadSkinDefinition(def, ini, reader, system);
+    return true;
 }
 
 bool LoadSkin(TSkinDefinition& def, std::span<const std::uint8_t> raw, const ISystemMetrics& system,
@@ -466,7 +473,10 @@ bool LoadSkin(TSkinDefinition& def, std::span<const std::uint8_t> raw, const ISy
     const bool read = reader.ReadSkin(raw, messages);
     if (readStatus) *readStatus = reader.Status();
     if (!read) return false;
-    LoadSkinDefinition(def, reader, system);
+    if (!LoadSkinDefinition(def, reader, system)) {
+        if (readStatus) *readStatus = SkinReadStatus::TooLarge;
+        return false;
+    }
     return true;
 }
 

@@ -124,14 +124,16 @@ void LoadSkinDefinition(TSkinDefinition& def, const TQuickIni& ini, const TSkinR
                         const ISystemMetrics& system);
 
 // Loads the first entry of `reader` whose name contains ".ini" as the definition (an
-// empty one when there is none) and runs the definition loading with it.
-void LoadSkinDefinition(TSkinDefinition& def, const TSkinReader& reader,
+// empty one when there is none) and runs the definition loading with it. A definition
+// over kMaxDefinitionBytes is refused: false, and nothing loaded.
+bool LoadSkinDefinition(TSkinDefinition& def, const TSkinReader& reader,
                         const ISystemMetrics& system);
 
 // A whole skin load as the skin component runs it: read the archive; on success load the
 // first entry whose name contains ".ini" as the definition (an empty one when there is
 // none) and run the definition loading. Returns false, leaving the previous skin objects
-// as they were, when the archive is refused (`readStatus` says why). Throws BmpDecodeError
+// as they were, when the archive is refused (`readStatus` says why; TooLarge also for a
+// definition over kMaxDefinitionBytes). Throws BmpDecodeError
 // as LoadSkinDefinition does.
 bool LoadSkin(TSkinDefinition& def, std::span<const std::uint8_t> raw, const ISystemMetrics& system,
               ISkinMessages* messages = nullptr, SkinReadStatus* readStatus = nullptr);

@@ -1,6 +1,7 @@
 #include "skin/data/skin_reader.h"
 
 #include "skin/data/lzh.h"
+#include "skin/data/skin_limits.h"
 
 #include <algorithm>
 #include <new>
@@ -56,6 +57,8 @@ const char* SkinReadStatusText(SkinReadStatus status) {
         return "negative names length";
     case SkinReadStatus::TooManyEntries:
         return "more than 1001 entries";
+    case SkinReadStatus::TooLarge:
+        return "larger than a skin may be";
     }
     return "unknown error";
 }
@@ -86,60 +89,93 @@ bool TSkinReader::Fail(SkinReadStatus status) {
     names_.clear();
     sizes_.clear();
     offsets_.clear();
-    data_.clear();
+    image_.clear();
+    dataAt_ = 0;
     status_ = status;
     return false;
 }
 
+SkinReadStatus TSkinReader::CheckHeader(std::span<const uint8_t> start, ISkinMessages* messages) {
+    if (start.size() < kHeaderSize) return SkinReadStatus::ShortImage;
+    if (!SkinVersionBlockSize(ReadU32(start, 0))) {
+        if (messages) messages->OlderSkin(kOlderSkinMessage);
+        return SkinReadStatus::UnknownVersion;
+    }
+    if (static_cast<int32_t>(ReadU32(start, 4)) < 0) return SkinReadStatus::BadNamesLength;
+    return SkinReadStatus::Ok;
+}
+
 bool TSkinReader::ReadSkin(std::span<const uint8_t> raw, ISkinMessages* messages) {
-    std::vector<uint8_t> image;
-    if (TLZH::Decode(raw, image) != LzhStatus::Ok) return Fail(SkinReadStatus::BadCompression);
-    return ReadImage(image, messages);
+    Fail(SkinReadStatus::NotRead);
+    if (raw.size() > kMaxSkinFileBytes) return Fail(SkinReadStatus::TooLarge);
+    SkinReadStatus early = SkinReadStatus::Ok;
+    LzhDecodeLimits limits;
+    limits.maxDecodedSize = static_cast<int64_t>(kMaxSkinImageBytes);
+    limits.checkAfter = kHeaderSize;
+    limits.checkStart = [&](std::span<const uint8_t> start) {
+        early = CheckHeader(start, messages);
+        return early == SkinReadStatus::Ok;
+    };
+    switch (TLZH::Decode(raw, image_, limits)) {
+    case LzhStatus::Ok:
+        break;
+    case LzhStatus::Refused:
+        return Fail(early);
+    case LzhStatus::OverLimit:
+        return Fail(SkinReadStatus::TooLarge);
+    default:
+        return Fail(SkinReadStatus::BadCompression);
+    }
+    return ReadDirectory(nullptr); // the header was checked, and reported, above
 }
 
 bool TSkinReader::ReadImage(std::span<const uint8_t> image, ISkinMessages* messages) {
     Fail(SkinReadStatus::NotRead);
-    if (image.size() < kHeaderSize) return Fail(SkinReadStatus::ShortImage);
+    if (image.size() > kMaxSkinImageBytes) return Fail(SkinReadStatus::TooLarge);
+    try {
+        image_.assign(image.begin(), image.end());
+    } catch (const std::bad_alloc&) {
+        return Fail(SkinReadStatus::TooLarge);
+    }
+    return ReadDirectory(messages);
+}
+
+bool TSkinReader::ReadDirectory(ISkinMessages* messages) {
+    const std::span<const uint8_t> image(image_);
+    if (SkinReadStatus header = CheckHeader(image, messages); header != SkinReadStatus::Ok)
+        return Fail(header);
     version_ = ReadU32(image, 0);
     namesLength_ = static_cast<int32_t>(ReadU32(image, 4));
     reserved_[0] = ReadU32(image, 8);
     reserved_[1] = ReadU32(image, 12);
 
-    const std::optional<uint32_t> block = SkinVersionBlockSize(version_);
-    if (!block) {
-        if (messages) messages->OlderSkin(kOlderSkinMessage);
-        return Fail(SkinReadStatus::UnknownVersion);
-    }
-    if (namesLength_ < 0) return Fail(SkinReadStatus::BadNamesLength);
-
     // Every offset below is checked against the image before it is used.
-    const size_t namesAt = kHeaderSize + *block;
+    const size_t namesAt = kHeaderSize + *SkinVersionBlockSize(version_);
     const size_t namesLength = static_cast<size_t>(namesLength_);
     if (namesAt > image.size() || namesLength > image.size() - namesAt) {
         return Fail(SkinReadStatus::ShortImage);
     }
     const auto* namesBytes = reinterpret_cast<const char*>(image.data() + namesAt);
-    std::vector<std::string> names =
-        SplitNamesText(AsciiLower(std::string_view(namesBytes, namesLength)));
+    std::vector<std::string> names;
+    try {
+        names = SplitNamesText(AsciiLower(std::string_view(namesBytes, namesLength)));
+    } catch (const std::bad_alloc&) {
+        return Fail(SkinReadStatus::TooLarge);
+    }
     if (names.size() > static_cast<size_t>(kMaxEntries))
         return Fail(SkinReadStatus::TooManyEntries);
 
     const size_t sizesAt = namesAt + namesLength;
     if (names.size() * 4 > image.size() - sizesAt) return Fail(SkinReadStatus::ShortImage);
-    const size_t dataAt = sizesAt + names.size() * 4;
+    dataAt_ = sizesAt + names.size() * 4;
 
-    try {
-        sizes_.reserve(names.size());
-        offsets_.reserve(names.size());
-        int64_t offset = 0;
-        for (size_t i = 0; i < names.size(); ++i) {
-            sizes_.push_back(static_cast<int32_t>(ReadU32(image, sizesAt + 4 * i)));
-            offsets_.push_back(offset);
-            offset += sizes_.back();
-        }
-        data_.assign(image.begin() + static_cast<std::ptrdiff_t>(dataAt), image.end());
-    } catch (const std::bad_alloc&) {
-        return Fail(SkinReadStatus::ShortImage);
+    sizes_.reserve(names.size());
+    offsets_.reserve(names.size());
+    int64_t offset = 0;
+    for (size_t i = 0; i < names.size(); ++i) {
+        sizes_.push_back(static_cast<int32_t>(ReadU32(image, sizesAt + 4 * i)));
+        offsets_.push_back(offset);
+        offset += sizes_.back();
     }
     names_ = std::move(names);
     status_ = SkinReadStatus::Ok;
@@ -157,12 +193,12 @@ std::optional<std::span<const uint8_t>> TSkinReader::Entry(size_t index) const {
     if (index >= names_.size()) return std::nullopt;
     const int64_t offset = offsets_[index];
     const int64_t size = sizes_[index];
-    const auto available = static_cast<int64_t>(data_.size());
+    const std::span<const uint8_t> data = Data();
+    const auto available = static_cast<int64_t>(data.size());
     if (size < 0 || offset < 0 || offset > available || size > available - offset) {
         return std::nullopt;
     }
-    return std::span<const uint8_t>(data_).subspan(static_cast<size_t>(offset),
-                                                   static_cast<size_t>(size));
+    return data.subspan(static_cast<size_t>(offset), static_cast<size_t>(size));
 }
 
 void TSkinReader::ExtractByName(std::string_view name, std::vector<uint8_t>& out) const {

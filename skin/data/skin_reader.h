@@ -41,6 +41,7 @@ enum class SkinReadStatus {
     UnknownVersion, // reported through ISkinMessages
     BadNamesLength, // negative names length
     TooManyEntries, // more names than the sizes table holds
+    TooLarge,       // the file or the image it announces is over the limits of a skin
 };
 
 const char* SkinReadStatusText(SkinReadStatus status);
@@ -53,9 +54,13 @@ class TSkinReader {
     // Decodes a skin file and reads its directory. Returns false when the
     // image is not understood; an unknown version also sends the older-skin
     // message to `messages` (when given). A failed read leaves no entries.
+    // A file over kMaxSkinFileBytes, or one that announces an image over
+    // kMaxSkinImageBytes, is refused before anything is decoded; the header and
+    // version are checked on the first decoded bytes, before the rest is decoded;
+    // the image is decoded once, into the reader's own storage.
     bool ReadSkin(std::span<const uint8_t> raw, ISkinMessages* messages = nullptr);
 
-    // Reads an already decoded skin image (the part after the LZH layer).
+    // Reads an already decoded skin image (the part after the LZH layer), keeping a copy.
     bool ReadImage(std::span<const uint8_t> image, ISkinMessages* messages = nullptr);
 
     // Replaces `out` with the bytes of the first entry whose name equals
@@ -84,15 +89,23 @@ class TSkinReader {
     // file); 0 past the last entry.
     int32_t EntrySize(size_t index) const { return index < sizes_.size() ? sizes_[index] : 0; }
     size_t EntryCount() const { return names_.size(); }
-    size_t DataSize() const { return data_.size(); }
+    size_t DataSize() const { return Data().size(); }
 
   private:
     bool Fail(SkinReadStatus status);
+    // Reads the directory of the image held in image_.
+    bool ReadDirectory(ISkinMessages* messages);
+    // The version and names length at the image's start, as far as they can be told.
+    SkinReadStatus CheckHeader(std::span<const uint8_t> start, ISkinMessages* messages);
+    std::span<const uint8_t> Data() const {
+        return std::span<const uint8_t>(image_).subspan(std::min(dataAt_, image_.size()));
+    }
 
     std::vector<std::string> names_;
     std::vector<int32_t> sizes_;
-    std::vector<int64_t> offsets_; // running offset of each entry into data_
-    std::vector<uint8_t> data_;
+    std::vector<int64_t> offsets_; // running offset of each entry into the entry data
+    std::vector<uint8_t> image_;   // the whole decoded image
+    size_t dataAt_ = 0;            // where the entry data starts in image_
     uint32_t version_ = 0;
     int32_t namesLength_ = 0;
     uint32_t reserved_[2] = {0, 0};

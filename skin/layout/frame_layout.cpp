@@ -8,6 +8,14 @@ namespace skin {
 
 namespace {
 
+// Sizes the window reports (its size, the measured caption text) lie in this range. With
+// the skin's numbers clamped where the definition is loaded, no sum below can overflow.
+constexpr int kLayoutSizeLimit = 1 << 20;
+
+int ClampSize(int value) {
+    return std::clamp(value, 0, kLayoutSizeLimit);
+}
+
 // A rectangle whose right and bottom are moved up to its left and top when it is inverted.
 Rect NotInverted(Rect r) {
     r.right = std::max(r.right, r.left);
@@ -104,11 +112,14 @@ Rect PlaceButton(const TSkinDefinition& def, const FrameLayout& layout, const TD
 
 } // namespace
 
-FrameLayout LayoutFrame(const TSkinDefinition& def, const FrameLayoutInput& in) {
+FrameLayout LayoutFrame(const TSkinDefinition& def, const FrameLayoutInput& given) {
+    FrameLayoutInput in = given;
+    in.captionTextWidth = ClampSize(in.captionTextWidth);
+    in.captionTextHeight = ClampSize(in.captionTextHeight);
     FrameLayout l;
     const FrameFacts& f = in.facts;
-    l.width = std::max(in.width, 0);
-    l.height = std::max(in.height, 0);
+    l.width = ClampSize(in.width);
+    l.height = ClampSize(in.height);
     l.maximised = f.Maximised();
     l.minimised = f.Minimised();
     l.active = in.active;

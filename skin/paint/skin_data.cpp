@@ -2,7 +2,9 @@
 
 #include <commctrl.h>
 
+#include "skin/data/bmp_decode.h"
 #include "skin/data/colour.h"
+#include "skin/data/skin_limits.h"
 #include "skin/paint/foreign_class_map.h"
 #include "skin/paint/optional_functions.h"
 #include "skin/paint/skin_forms.h"
@@ -10,8 +12,12 @@
 #include "skin/paint/skin_messages_win.h"
 #include "skin/paint/skin_stream.h"
 #include "skin/paint/system_metrics_win.h"
+#include "toolkit/application.h"
 #include "toolkit/control.h"
+#include "toolkit/errors.h"
 #include "toolkit/file_io.h"
+#include "toolkit/prompts.h"
+#include "toolkit/text.h"
 
 namespace skin {
 namespace {
@@ -38,6 +44,36 @@ HICON LoadAppIcon(int width, int height) {
         },
         reinterpret_cast<LONG_PTR>(&search));
     return search.icon;
+}
+
+// The reader's message for a skin it cannot read, with the file it came from.
+class NamingSkinMessages final : public ISkinMessages {
+  public:
+    NamingSkinMessages(ISkinMessages& inner, const std::wstring& file)
+        : inner_(inner), file_(tk::ToUtf8(file)) {}
+    void OlderSkin(std::string_view message) override {
+        inner_.OlderSkin(std::string(message) + "\r" + file_);
+    }
+
+  private:
+    ISkinMessages& inner_;
+    std::string file_;
+};
+
+// Why a skin file is refused, as the user reads it.
+std::wstring SkinRefusalReason(SkinReadStatus status) {
+    switch (status) {
+    case SkinReadStatus::TooLarge:
+        return L"它比皮肤文件能有的大（文件最大 16 MiB，解压后最大 64 MiB，定义最大 1 MiB）。";
+    case SkinReadStatus::BadCompression:
+        return L"它的压缩数据已损坏。";
+    case SkinReadStatus::ShortImage:
+    case SkinReadStatus::BadNamesLength:
+    case SkinReadStatus::TooManyEntries:
+        return L"它的内容已损坏（目录或图片）。";
+    default:
+        return L"它不是能用的皮肤文件。";
+    }
 }
 
 } // namespace
@@ -100,9 +136,30 @@ void TSkinData::SetSkinFile(const std::wstring& path) {
     definition_.notReady = true;
     skinFile_ = path;
     if (path.empty() || !tk::FileExists(path)) return;
-    const std::string bytes = tk::ReadFileBytes(path);
-    raw_.assign(bytes.begin(), bytes.end());
-    Load();
+    // Said once, naming the file: the reader's own message for an unknown version
+    // (with the file added), else this one with the reason.
+    auto refuse = [&path](const std::wstring& reason) {
+        tk::Application& app = tk::Application::Instance();
+        app.GetPrompts().Message(GetActiveWindow(),
+                                 L"皮肤文件无法使用，程序将不用皮肤运行：\r\n" + path + L"\r\n" +
+                                     reason,
+                                 app.Title(), MB_OK | MB_ICONWARNING);
+    };
+    if (tk::StampOf(path).size > kMaxSkinFileBytes) {
+        refuse(SkinRefusalReason(SkinReadStatus::TooLarge));
+        return;
+    }
+    try {
+        const std::string bytes = tk::ReadFileBytes(path);
+        raw_.assign(bytes.begin(), bytes.end());
+    } catch (const tk::Error& e) {
+        refuse(L"无法读取：" + e.Message());
+        return;
+    }
+    NamingSkinMessages messages(*messages_, path);
+    SkinReadStatus why = SkinReadStatus::Ok;
+    if (!Load(why, messages) && why != SkinReadStatus::UnknownVersion)
+        refuse(SkinRefusalReason(why));
     AnnounceSkinChange();
 }
 
@@ -121,8 +178,18 @@ bool TSkinData::ReadSkinStreamValue(std::span<const std::uint8_t> stored) {
 }
 
 bool TSkinData::Load() {
+    SkinReadStatus why = SkinReadStatus::Ok;
+    return Load(why, *messages_);
+}
+
+bool TSkinData::Load(SkinReadStatus& why, ISkinMessages& messages) {
     definition_.notReady = true;
-    if (!LoadSkin(definition_, raw_, *metrics_, messages_)) return false;
+    try {
+        if (!LoadSkin(definition_, raw_, *metrics_, &messages, &why)) return false;
+    } catch (const BmpDecodeError&) {
+        why = SkinReadStatus::ShortImage; // an image entry that is no usable BMP
+        return false;
+    }
     MakeBackgroundBrush();
     return true;
 }

@@ -68,7 +68,10 @@ class TSkinData {
     void SetOptions(SkinOptionSet options) { options_ = options; }
     const std::vector<std::string>& Skin3rd() const { return skin3rd_; }
     void SetSkin3rd(const std::vector<std::string>& lines) { skin3rd_ = lines; }
-    // Not stored; set at run time. Loads the file at once when it exists.
+    // Not stored; set at run time. Loads the file at once when it exists. A file that is
+    // there but cannot be used (too large, damaged, of an unknown version, with a damaged
+    // image) is refused with one message that names it and says why; the component then
+    // stays not ready, so the program runs unskinned.
     const std::wstring& SkinFile() const { return skinFile_; }
     void SetSkinFile(const std::wstring& path);
     // Reads "(none)": there is no design mode in which a stored skin could show. Writing it
@@ -112,9 +115,12 @@ class TSkinData {
     void Loaded();
 
     // Turns the raw skin bytes into the skin. Returns whether a definition was loaded; on
-    // false the previous skin objects stay, and the component is not ready. A bitmap entry
-    // that is not a BMP image throws BmpDecodeError (the component stays not ready).
+    // false (the archive refused, or an image entry that is no usable BMP) the component
+    // is not ready.
     bool Load();
+    // Load, telling why on false: the reader's status, or TooLarge / ShortImage for a
+    // definition or image refused while the definition was made.
+    bool Load(SkinReadStatus& why, ISkinMessages& messages);
 
     // Set from construction and every SkinFile or load until a definition loaded completely.
     bool SkinNotReady() const { return definition_.notReady; }

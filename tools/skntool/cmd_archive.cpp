@@ -38,7 +38,7 @@ int CmdList(Args args) {
     text += std::to_string(reader.Version());
     text += '\n';
     for (size_t i = 0; i < reader.EntryCount(); ++i) {
-        text += reader.Names()[i];
+        text += Printable(reader.Names()[i]);
         text += '\t';
         text += std::to_string(reader.EntrySize(i));
         text += '\n';
@@ -53,9 +53,9 @@ int CmdExtract(Args args) {
     const std::optional<std::string> name = EntryNameFromArg(args[1]);
     if (!name) return Fail("entry name '" + args[1] + "' cannot be written in GBK");
     const std::optional<size_t> index = reader.FindEntry(*name);
-    if (!index) return Fail(args[0] + ": no entry named '" + args[1] + "'");
+    if (!index) return Fail(args[0] + ": no entry named '" + Printable(args[1]) + "'");
     if (!reader.Entry(*index)) {
-        return Fail(args[0] + ": entry '" + args[1] + "' lies outside the archive data");
+        return Fail(args[0] + ": entry '" + Printable(args[1]) + "' lies outside the archive data");
     }
     std::vector<uint8_t> bytes;
     reader.ExtractByName(*name, bytes);
@@ -131,10 +131,18 @@ int CmdPack(Args args) {
 }
 
 int CmdUnpack(Args args) {
+    bool force = false;
+    if (args.size() == 3) {
+        if (args[2] != "--force") return Fail("usage: skntool unpack FILE.skn DIR [--force]");
+        force = true;
+    }
     skin::TSkinReader reader;
     if (!LoadSkin(ArgPath(args[0]), reader)) return 1;
+    const std::filesystem::path dir = ArgPath(args[1]);
 
-    // Check every entry before writing anything.
+    // Every entry is checked before anything is written: a name that is no plain file
+    // name, an entry outside the archive data, or (without --force) a file or link that
+    // is already there refuses the whole archive.
     struct Output {
         std::filesystem::path fileName;
         std::span<const uint8_t> bytes;
@@ -144,21 +152,34 @@ int CmdUnpack(Args args) {
     for (size_t i = 0; i < reader.EntryCount(); ++i) {
         const std::string& name = reader.Names()[i];
         const std::optional<std::filesystem::path> fileName = FileNameFromEntryName(name);
-        if (!fileName)
-            return Fail(args[0] + ": entry name '" + name + "' is not a plain file name");
+        if (!fileName) {
+            return Fail(args[0] + ": entry name '" + Printable(name) +
+                        "' is not a plain file name; nothing written");
+        }
         const auto bytes = reader.Entry(i);
-        if (!bytes) return Fail(args[0] + ": entry '" + name + "' lies outside the archive data");
+        if (!bytes) {
+            return Fail(args[0] + ": entry '" + Printable(name) +
+                        "' lies outside the archive data; nothing written");
+        }
         // Only the first of equal names is ever read from a skin.
-        if (seen.insert(name).second) outputs.push_back({*fileName, *bytes});
+        if (!seen.insert(name).second) continue;
+        std::error_code ec;
+        const auto status = std::filesystem::symlink_status(dir / *fileName, ec);
+        if (!force && std::filesystem::exists(status)) {
+            return Fail(ShowPath(dir / *fileName) +
+                        " is already there (--force replaces it); nothing written");
+        }
+        if (std::filesystem::is_directory(status))
+            return Fail(ShowPath(dir / *fileName) + " is a folder; nothing written");
+        outputs.push_back({*fileName, *bytes});
     }
 
-    const std::filesystem::path dir = ArgPath(args[1]);
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) return Fail(ShowPath(dir) + ": " + ec.message());
     for (const Output& output : outputs) {
         std::string error;
-        if (!WriteFileBytes(dir / output.fileName, output.bytes, error)) return Fail(error);
+        if (!WriteNewFile(dir / output.fileName, output.bytes, force, error)) return Fail(error);
     }
     return 0;
 }

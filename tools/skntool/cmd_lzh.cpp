@@ -21,10 +21,9 @@ int CmdLzhDecode(Args args) {
     std::vector<uint8_t> output;
     std::string error;
     if (!ReadFileBytes(ArgPath(args[0]), input, error)) return Fail(error);
-    if (!DecodedSizeAllowed(input)) {
-        return Fail(args[0] + ": decoded size too large for this tool");
-    }
-    const skin::LzhStatus status = skin::TLZH::Decode(input, output);
+    skin::LzhDecodeLimits limits;
+    limits.maxDecodedSize = kMaxDecodedSize;
+    const skin::LzhStatus status = skin::TLZH::Decode(input, output, limits);
     if (status != skin::LzhStatus::Ok) return Fail(args[0] + ": " + skin::LzhStatusText(status));
     if (!WriteFileBytes(ArgPath(args[1]), output, error)) return Fail(error);
     return 0;

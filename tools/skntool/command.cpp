@@ -10,7 +10,11 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#include <io.h>
 #include <shellapi.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace skntool {
@@ -104,14 +108,23 @@ std::string ShowPath(const std::filesystem::path& path) {
 #endif
 }
 
-bool DecodedSizeAllowed(std::span<const uint8_t> stream) {
-    if (stream.size() < 4) return true;
-    const auto announced =
-        static_cast<int32_t>(uint32_t{stream[0]} | uint32_t{stream[1]} << 8 |
-                             uint32_t{stream[2]} << 16 | uint32_t{stream[3]} << 24);
-    // Sizes the codec refuses anyway are left to it, for its clearer message.
-    return announced <= kMaxDecodedSize ||
-           announced > skin::TLZH::MaxDecodedSize(stream.size() - 4);
+std::string Printable(std::string_view name) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(name.size());
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\\') {
+            out += "\\\\";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& out,
@@ -146,9 +159,11 @@ bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& out,
     return true;
 }
 
-bool WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                    std::string& error) {
-    File file = OpenFile(path, true);
+namespace {
+
+// Writes `bytes` to an open file and closes it.
+bool WriteAndClose(File file, const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                   std::string& error) {
     if (!file) {
         error = "cannot write " + ShowPath(path) + ": " + std::strerror(errno);
         return false;
@@ -162,6 +177,57 @@ bool WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> 
     return true;
 }
 
+// Opens a new file for writing, failing when anything (a link included) is at the name.
+File OpenNewFile(const std::filesystem::path& path, std::string& error) {
+#ifdef _WIN32
+    HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        error = std::system_category().message(static_cast<int>(GetLastError()));
+        return nullptr;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), 0);
+    if (fd < 0) {
+        CloseHandle(handle);
+        return nullptr;
+    }
+    File file(_fdopen(fd, "wb"));
+    if (!file) _close(fd);
+#else
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return nullptr;
+    }
+    File file(fdopen(fd, "wb"));
+    if (!file) close(fd);
+#endif
+    if (!file) error = std::strerror(errno);
+    return file;
+}
+
+} // namespace
+
+bool WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                    std::string& error) {
+    return WriteAndClose(OpenFile(path, true), path, bytes, error);
+}
+
+bool WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, bool replace,
+                  std::string& error) {
+    std::error_code ec;
+    if (replace) std::filesystem::remove(path, ec); // a link itself, never what it names
+    // Made exclusively: whatever appears at the name meanwhile (a link planted after the
+    // check) makes the open fail instead of being followed.
+    std::string reason;
+    File file = OpenNewFile(path, reason);
+    if (!file) {
+        error = "cannot write " + ShowPath(path) + ": " + reason;
+        return false;
+    }
+    return WriteAndClose(std::move(file), path, bytes, error);
+}
+
 std::optional<std::string> EntryNameFromFileName(const std::filesystem::path& fileName) {
 #ifdef _WIN32
     std::string name = Narrow(fileName.native(), kGbk);
@@ -172,17 +238,40 @@ std::optional<std::string> EntryNameFromFileName(const std::filesystem::path& fi
     return name;
 }
 
+namespace {
+
+// Windows' reserved device names, with or without an extension ("nul.bmp" is the device).
+bool IsDeviceName(std::string_view name) {
+    const std::string base = skin::AsciiLower(name.substr(0, name.find('.')));
+    static constexpr std::string_view kDevices[] = {"con",    "prn",     "aux",   "nul",
+                                                    "conin$", "conout$", "clock$"};
+    for (std::string_view device : kDevices)
+        if (base == device) return true;
+    return base.size() == 4 && (base.starts_with("com") || base.starts_with("lpt")) &&
+           base[3] >= '0' && base[3] <= '9';
+}
+
+} // namespace
+
 std::optional<std::filesystem::path> FileNameFromEntryName(std::string_view entry) {
+    // The same rules everywhere, so an archive unpacks alike on Linux and on Windows.
+    if (entry.empty() || entry.size() > 255 || entry == "." || entry == "..") return std::nullopt;
+    for (char c : entry) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) return std::nullopt;
+    }
+    // Windows takes none of these in a name, and drops a trailing dot or blank (so that
+    // "a.bmp." would land on "a.bmp").
+    if (entry.find_first_of("/\\:*?\"<>|") != std::string_view::npos) return std::nullopt;
+    if (entry.back() == '.' || entry.back() == ' ') return std::nullopt;
+    if (IsDeviceName(entry)) return std::nullopt;
 #ifdef _WIN32
     const std::wstring name = Widen(entry, kGbk);
-    if (name.find_first_of(L"/\\:") != std::wstring::npos) return std::nullopt;
+    if (name.empty()) return std::nullopt;
 #else
     const std::string name(entry);
-    if (name.find('/') != std::string::npos) return std::nullopt;
 #endif
-    std::filesystem::path path(name);
-    if (name.empty() || path == "." || path == "..") return std::nullopt;
-    return path;
+    return std::filesystem::path(name);
 }
 
 std::optional<std::string> EntryNameFromArg(const std::string& arg) {
@@ -200,10 +289,6 @@ bool LoadSkin(const std::filesystem::path& path, skin::TSkinReader& reader) {
     std::string error;
     if (!ReadFileBytes(path, raw, error)) {
         Fail(error);
-        return false;
-    }
-    if (!DecodedSizeAllowed(raw)) {
-        Fail(ShowPath(path) + ": decoded size too large for this tool");
         return false;
     }
     if (reader.ReadSkin(raw)) return true;

@@ -42,23 +42,31 @@ std::string ShowPath(const std::filesystem::path& path);
 
 // Larger inputs are refused rather than read into memory.
 inline constexpr uintmax_t kMaxInputFile = uintmax_t{256} << 20;
-// Streams announcing more decoded bytes than this are refused by the tool.
+// lzh-decode refuses streams announcing more decoded bytes than this (skin files have
+// the tighter limits of the skin reader).
 inline constexpr int64_t kMaxDecodedSize = int64_t{1} << 30;
-
-// False when an LZH stream that the codec would accept announces more than
-// kMaxDecodedSize bytes.
-bool DecodedSizeAllowed(std::span<const uint8_t> stream);
 
 bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& out,
                    std::string& error);
 bool WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                     std::string& error);
+// Writes a file that must not exist yet: an existing file or link is refused, never
+// followed or replaced, unless `replace`, which removes it (a link itself, not its
+// target) and writes a new file in its place.
+bool WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, bool replace,
+                  std::string& error);
+
+// A name as text for messages and listings: control bytes (which could retitle or
+// clear a terminal, or break columns) and backslashes shown as \xNN and \\.
+std::string Printable(std::string_view name);
 
 // The archive entry name of a file (its bare name as bytes; GBK on Windows),
 // or nullopt when it cannot be expressed.
 std::optional<std::string> EntryNameFromFileName(const std::filesystem::path& fileName);
-// The file name for an archive entry, or nullopt when the name is not a
-// plain file name (empty, ".", "..", holding a separator, not convertible).
+// The file name for an archive entry, or nullopt when the name is not a plain file name
+// that every system can hold: empty, ".", "..", holding a separator, a control byte or a
+// character Windows refuses, longer than 255 bytes, ending in a dot or blank, a device
+// name of Windows (con, nul.bmp, com1, ...), or not convertible.
 std::optional<std::filesystem::path> FileNameFromEntryName(std::string_view entry);
 // An entry name given on the command line, as archive bytes.
 std::optional<std::string> EntryNameFromArg(const std::string& arg);

@@ -18,7 +18,7 @@ const Command kCommands[] = {
     {"list", "FILE.skn", 1, 1, CmdList},
     {"extract", "FILE.skn NAME OUT", 3, 3, CmdExtract},
     {"pack", "DIR OUT.skn [--version N]", 2, 4, CmdPack},
-    {"unpack", "FILE.skn DIR", 2, 2, CmdUnpack},
+    {"unpack", "FILE.skn DIR [--force]", 2, 3, CmdUnpack},
     // Skin definition commands:
     {"info", "FILE.skn", 1, 1, CmdInfo},
     {"render", "FILE.skn OUT.bmp --width W --height H [--inactive]", 6, 7, CmdRender},

@@ -54,6 +54,54 @@ mkdir "$work/deep"
 expect_error "unsafe entry name" unpack "$work/evil.skn" "$work/deep/out"
 [ ! -e "$work/deep/evil" ] || fail "unpack wrote outside its folder"
 
+# craft NAME OUT.skn ENTRY...: a skin (version 20000) whose entries have these names and
+# one byte each, for names the pack command would never make.
+craft() {
+  local out=$1; shift
+  python3 - "$work/craft.img" "$@" <<'PY'
+import struct, sys
+names = [n.encode('latin-1', 'surrogateescape') for n in sys.argv[2:]]
+text = b''.join(n + b'\r\n' for n in names)
+img = struct.pack('<IIII', 20000, len(text), 0, 0) + text
+img += b''.join(struct.pack('<i', 1) for _ in names) + b'x' * len(names)
+open(sys.argv[1], 'wb').write(img)
+PY
+  "$tool" lzh-encode "$work/craft.img" "$out" || fail "lzh-encode $out"
+}
+
+# Names that are no plain file name anywhere refuse the whole archive: nothing is written,
+# not even the good entries before them.
+bad_names=('ok.bmp' $'esc\x1b]0;owned\x07.bmp' 'nul.bmp' 'CON' 'com1.ini' 'dot.bmp.' 'blank.bmp ' \
+  'a:b.bmp' 'q?.bmp' $'tab\tname.bmp')
+for bad in "${bad_names[@]:1}"; do
+  craft "$work/bad.skn" ok.bmp "$bad"
+  rm -rf "$work/badout"
+  expect_error "bad name $(printf %q "$bad")" unpack "$work/bad.skn" "$work/badout"
+  [ ! -e "$work/badout/ok.bmp" ] || fail "an entry was written before the bad name $(printf %q "$bad")"
+  if grep -q $'[\x01-\x1f]' "$work/err"; then fail "control bytes reached the message"; fi
+done
+
+# list shows control bytes escaped: one line per entry, two columns.
+craft "$work/ctl.skn" $'tab\tname.bmp' $'esc\x1bx.bmp'
+"$tool" list "$work/ctl.skn" >"$work/list" || fail "list of control names"
+printf 'version 20000\ntab\\x09name.bmp\t1\nesc\\x1bx.bmp\t1\n' >"$work/expected"
+cmp -s "$work/list" "$work/expected" || fail "escaped list: $(cat -v "$work/list")"
+
+# Existing files and links in the target folder are never written through or over...
+craft "$work/two.skn" a.bmp b.bmp
+mkdir -p "$work/target" "$work/outside"
+echo keep >"$work/target/b.bmp"
+ln -s "$work/outside/planted" "$work/target/a.bmp"
+expect_error "existing file" unpack "$work/two.skn" "$work/target"
+[ ! -e "$work/outside/planted" ] || fail "unpack wrote through a link"
+[ "$(cat "$work/target/b.bmp")" = keep ] || fail "unpack replaced a file"
+# ...unless --force, which replaces them (the link itself, not what it points to).
+"$tool" unpack "$work/two.skn" "$work/target" --force || fail "unpack --force"
+[ ! -L "$work/target/a.bmp" ] && [ "$(cat "$work/target/a.bmp")" = x ] || fail "--force on a link"
+[ ! -e "$work/outside/planted" ] || fail "--force followed a link"
+[ "$(cat "$work/target/b.bmp")" = x ] || fail "--force on a file"
+expect_error "bad option" unpack "$work/two.skn" "$work/target" --frobnicate
+
 head -c 100 /dev/urandom >"$work/junk"
 printf '\x10\x00\x00\x00' >"$work/older.skn"
 mkdir "$work/noini"

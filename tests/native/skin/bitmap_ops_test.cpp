@@ -145,6 +145,17 @@ TEST(BitmapOps, StretchSkipsKeyPixelsAndSourceOutsideTheBitmap) {
     EXPECT_EQ(d2.At(1, 0), src.At(0, 0));
     EXPECT_EQ(d2.At(2, 0), src.At(1, 0));
     EXPECT_EQ(d2.At(3, 0), 0xEEu);
+
+    // Enlarged, so that rows repeat: the columns whose source lies outside keep each
+    // row's own pixels, not those of the row above.
+    const PixelBuffer small = Numbered(2, 2, 1);
+    PixelBuffer d3 = Numbered(8, 8, 2);
+    StretchPixels(d3, Rect{0, 0, 8, 8}, small, Rect{0, 0, 4, 4});
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(d3.At(x, y),
+                      x < 4 && y < 4 ? small.At(x / 2, y / 2) : Numbered(8, 8, 2).At(x, y))
+                << x << "," << y;
 }
 
 TEST(BitmapOps, TransparentCopyLeavesKeyPixelsAndCoversOnlyTheSource) {

@@ -10,6 +10,8 @@
 #include <set>
 
 #include "skin/data/bmp_decode.h"
+#include "skin/data/skin_limits.h"
+#include "toolkit/text.h"
 #include "skin/paint/foreign_class_map.h"
 #include "skin/paint/optional_functions.h"
 #include "skin/paint/skin_data.h"
@@ -234,7 +236,8 @@ TEST_F(SkinDataTest, OlderSkinFileShowsTheReadersMessage) {
     skin::ConfigureSkinData1(data);
     data.SetSkinFile(old.Path());
     ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, L"This is Older Skin File\rPlease update to new version !");
+    EXPECT_EQ(prompts.boxes[0].text,
+              L"This is Older Skin File\rPlease update to new version !\r" + old.Path());
     EXPECT_EQ(prompts.boxes[0].caption, L"岚舟快速打开文件夹2.1");
     EXPECT_EQ(prompts.boxes[0].type, static_cast<UINT>(MB_OK));
     EXPECT_TRUE(data.SkinNotReady());
@@ -242,14 +245,37 @@ TEST_F(SkinDataTest, OlderSkinFileShowsTheReadersMessage) {
     EXPECT_FALSE(Manager().SkinningOn());
 }
 
-TEST_F(SkinDataTest, BitmapEntryThatIsNoBmpEndsTheLoad) {
+// A skin that cannot be used is refused with one message naming it and the reason; the
+// program goes on unskinned.
+TEST_F(SkinDataTest, AnUnusableSkinFileIsRefusedWithOneMessageNamingIt) {
     const std::vector<std::uint8_t> notBmp{'B', 'M', 1, 2, 3};
-    TempFile bad(L"bad.skn",
-                 MakeSkinFile("[Personality]\r\nTop=top.bmp\r\n", {{"top.bmp", notBmp}}));
-    TSkinData data;
-    skin::ConfigureSkinData1(data);
-    EXPECT_THROW(data.SetSkinFile(bad.Path()), skin::BmpDecodeError);
-    EXPECT_TRUE(data.SkinNotReady());
+    std::vector<std::uint8_t> damaged = GoodSkin("Damaged");
+    damaged[3] = 0x70; // announces far more than the rest can make
+    std::vector<std::uint8_t> huge(skin::kMaxSkinFileBytes + 1, 0);
+    struct Case {
+        const wchar_t* name;
+        std::vector<std::uint8_t> bytes;
+        const wchar_t* reason;
+    } cases[] = {
+        {L"bad image.skn", MakeSkinFile("[Personality]\r\nTop=top.bmp\r\n", {{"top.bmp", notBmp}}),
+         L"它的内容已损坏"},
+        {L"damaged.skn", damaged, L"它的压缩数据已损坏"},
+        {L"huge.skn", huge, L"文件最大 16 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tk::ToUtf8(c.name));
+        prompts.boxes.clear();
+        TempFile file(c.name, c.bytes);
+        TSkinData data;
+        skin::ConfigureSkinData1(data);
+        data.SetSkinFile(file.Path());
+        EXPECT_TRUE(data.SkinNotReady());
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_NE(prompts.boxes[0].text.find(file.Path()), std::wstring::npos);
+        EXPECT_NE(prompts.boxes[0].text.find(c.reason), std::wstring::npos);
+        data.SetActive(true);
+        EXPECT_FALSE(Manager().SkinningOn());
+    }
 }
 
 TEST_F(SkinDataTest, FormSkinQueryRemembersTheWindowAndLetsTheEventDecide) {
