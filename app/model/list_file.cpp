@@ -25,7 +25,11 @@ ParsedListFile ParseListFile(std::string_view bytes, size_t maxLines) {
 }
 
 std::string FormatListFile(const std::vector<std::string>& texts, TextEncoding encoding) {
-    bool bom = encoding == TextEncoding::Utf8WithBom;
+    // A first entry that begins with U+FEFF (a file "\r" + EF BB BF + ..., its CR dropped)
+    // would read back as a byte-order mark and lose it: the mark keeps it.
+    bool bom = encoding == TextEncoding::Utf8WithBom ||
+               (encoding == TextEncoding::Utf8 && !texts.empty() &&
+                std::string_view(texts.front()).starts_with(kUtf8Bom));
     size_t size = bom ? kUtf8Bom.size() : 0;
     for (const auto& t : texts)
         size += t.size() + 2;

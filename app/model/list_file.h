@@ -23,8 +23,10 @@ struct ParsedListFile {
 // tells that more followed.
 ParsedListFile ParseListFile(std::string_view bytes, size_t maxLines);
 
-// The bytes of a list file: the byte-order mark for TextEncoding::Utf8WithBom, then
-// each text followed by CR LF.
+// The bytes of a list file: the byte-order mark for TextEncoding::Utf8WithBom (and for
+// UTF-8 whose first text begins with U+FEFF), then each text followed by CR LF. Written and
+// read again, the texts come back the same, but for one case no file can hold: a GBK list
+// whose first text begins with the bytes EF BB BF reads back as UTF-8.
 std::string FormatListFile(const std::vector<std::string>& texts,
                            TextEncoding encoding = TextEncoding::Gbk);
 

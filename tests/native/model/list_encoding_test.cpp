@@ -69,6 +69,13 @@ TEST(ListEncoding, RoundTripsEveryEncodingByteForByte) {
                                            "a\nb",
                                            3001);
     EXPECT_EQ(withBom.lines, (std::vector<std::string>{"a", "b"}));
+
+    // A first line "\r" + U+FEFF: its text begins with the mark's bytes, and the saved file
+    // gets a mark of its own so that the text reads back whole (found by fuzzing).
+    ParsedListFile feff = ParseListFile("\r\xEF\xBB\xBFx\n", 3001);
+    ASSERT_EQ(feff.encoding, TextEncoding::Utf8);
+    const std::string saved = FormatListFile(feff.lines, feff.encoding);
+    EXPECT_EQ(ParseListFile(saved, 3001).lines, feff.lines);
 }
 
 TEST(ListEncoding, MirrorCaptionsAndSpecialNamesFollowTheEncoding) {
