@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 
 #include "image/jpeg_image.h"
@@ -113,6 +114,20 @@ std::vector<std::uint8_t> WithSize(std::vector<std::uint8_t> file, unsigned widt
     return file;
 }
 
+// The file with `bytes` written from `at` bytes after the start of its first marker FF `marker`
+// (at 1 is the marker's code, at 2 its segment length).
+std::vector<std::uint8_t> Patched(std::vector<std::uint8_t> file, std::uint8_t marker, size_t at,
+                                  std::initializer_list<std::uint8_t> bytes) {
+    for (size_t i = 2; i + 1 < file.size(); ++i) {
+        if (file[i] == 0xFF && file[i + 1] == marker && i + at + bytes.size() <= file.size()) {
+            std::copy(bytes.begin(), bytes.end(), file.begin() + static_cast<long>(i + at));
+            return file;
+        }
+    }
+    ADD_FAILURE() << "no marker " << std::hex << int{marker};
+    return file;
+}
+
 TEST(JpegDecode, RefusesWhatItCannotOrShouldNotDecode) {
     const std::vector<std::uint8_t> good = QuadrantJpeg(32, 24);
     const std::vector<std::uint8_t> garbage = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0};
@@ -136,6 +151,12 @@ TEST(JpegDecode, RefusesWhatItCannotOrShouldNotDecode) {
         // 60000 x 60000 would be 14 GB of pixels: refused from the header alone.
         {"huge by header", WithSize(good, 60000, 60000), {}, JpegError::TooLarge},
         {"wider than the limit", good, small, JpegError::TooLarge},
+        {"zero height", WithSize(good, 32, 0), {}, JpegError::Corrupt},
+        // Damaged markers: a lossless frame libjpeg does not decode, a quantisation table
+        // segment longer than the file, Huffman code counts beyond any table.
+        {"unsupported frame type", Patched(good, 0xC0, 1, {0xC3}), {}, JpegError::Corrupt},
+        {"segment past the end", Patched(good, 0xDB, 2, {0xFF, 0xFF}), {}, JpegError::Corrupt},
+        {"bogus Huffman table", Patched(good, 0xC4, 5, {0xFF, 0xFF}), {}, JpegError::Corrupt},
         {"more scans than allowed", QuadrantJpeg(32, 24, JpegKind::Progressive), fewScans,
          JpegError::TooLarge},
     };
