@@ -43,8 +43,8 @@ void ExpectBorderOf(const skin::PixelBuffer& painted, const skin::PixelBuffer& e
     ASSERT_EQ(painted.Height(), expected.Height());
     for (int y = 0; y < painted.Height(); ++y)
         for (int x = 0; x < painted.Width(); ++x) {
-            const bool border = x < 3 || y < 3 || x >= painted.Width() - 3 ||
-                                y >= painted.Height() - 3;
+            const bool border =
+                x < 3 || y < 3 || x >= painted.Width() - 3 || y >= painted.Height() - 3;
             if (!border) continue;
             ASSERT_TRUE(skin::SameRgb(painted.At(x, y), expected.At(x, y)))
                 << "at " << x << "," << y;

@@ -22,8 +22,9 @@ ControlTestForm::ControlTestForm(const FrameWindowOptions& options) : FrameTestW
     memo.Create(panel.Hwnd(), 10, 50, 200, 80);
     picture.Create(panel.Hwnd(), LoadIconW(nullptr, IDI_INFORMATION), 230, 50, 40, 40);
     const auto font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    for (tk::Control* control : {static_cast<tk::Control*>(&button), static_cast<tk::Control*>(&untouched),
-                                 static_cast<tk::Control*>(&memo)})
+    for (tk::Control* control :
+         {static_cast<tk::Control*>(&button), static_cast<tk::Control*>(&untouched),
+          static_cast<tk::Control*>(&memo)})
         control->SetFont(font);
 }
 
