@@ -139,6 +139,11 @@ void TSkinControl::AfterMessage(Message& m) {
     }
 }
 
+void TSkinControl::Paint(HDC dc, const RECT& /*r*/) {
+    CallPrevious(WM_PRINT, reinterpret_cast<WPARAM>(dc),
+                 PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHECKVISIBLE);
+}
+
 void TSkinControl::PaintWindow(HDC dc) {
     tk::Guarded("control painting", [&] {
         const RECT window = tk::WindowRectOf(hwnd_);

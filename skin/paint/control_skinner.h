@@ -100,8 +100,10 @@ class TSkinControl : public tk::SubclassTarget {
     // corner), or into the window's own DC when `dc` is null. Failures are reported once and
     // never reach the control.
     void PaintWindow(HDC dc);
-    // The member's painting of the control's `r` (the window rectangle at the origin).
-    virtual void Paint(HDC /*dc*/, const RECT& /*r*/) {}
+    // The member's painting of the control's `r` (the window rectangle at the origin). A
+    // member that paints nothing itself (a panel in the face colour) lets the control print
+    // itself, so the paint-to-DC message still gives its picture.
+    virtual void Paint(HDC dc, const RECT& r);
 
     LRESULT CallPrevious(UINT msg, WPARAM wp, LPARAM lp) const;
     TSkinData& Data() const { return *data_; }

@@ -107,4 +107,13 @@ struct FormFixture {
     void SetList(const std::string& gbkLines); // loads these lines as a list file
 };
 
+// The main window with the default skin switched on by its own skin step.
+struct SkinnedForm : FormFixture {
+    SkinnedForm() {
+        AddDefaultSkin();
+        Start();
+        PumpMessages(400); // the skin is on a quarter of a second after the skin step
+    }
+};
+
 } // namespace qf::test

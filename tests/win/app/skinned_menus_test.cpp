@@ -55,15 +55,6 @@ void Press(HWND menu, const std::vector<UINT>& keys) {
     }
 }
 
-// The main window with the default skin switched on by its own skin step.
-struct SkinnedForm : FormFixture {
-    SkinnedForm() {
-        AddDefaultSkin();
-        Start();
-        PumpMessages(400); // the skin is on a quarter of a second after the skin step
-    }
-};
-
 TEST(SkinnedMenus, TheListsContextMenuIsSkinnedAndRunsItsCommands) {
     SkinnedForm f;
     ASSERT_TRUE(f.form->SkinData1->Active());
