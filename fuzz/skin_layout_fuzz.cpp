@@ -191,14 +191,12 @@ void CheckMenuBar(const TSkinDefinition& def, const FrameLayoutInput& in, const 
 void CheckMenuItems(const TSkinDefinition& def) {
     (void)MeasureFormItem(def, {40, 18}, false);
     (void)MeasurePopupItem(def, {40, 18}, true);
-    (void)MeasureNativeItem(def, 60, true, 18, true);
     PixelBuffer popup(160, 120);
     const bool background = ComposePopupBackground(popup, def, System());
     Require(background == HasPopupBackground(def), "popup: composed when the skin has one");
     for (int k = 0; k < 12; ++k) {
         MenuItemFacts item;
         item.caption = k % 4 == 0 ? L"-" : L"打开(&O)\tCtrl+O";
-        item.temporary = k % 3 == 0;
         item.width = k == 5 ? 0 : 20 + 13 * k;
         item.height = k == 7 ? 1 : 18;
         item.imageWidth = k % 5 == 1 ? 0 : 16 + k;
