@@ -151,10 +151,12 @@ class HuffmanTree {
             while (f < freq_[k])
                 --k;
             ++k;
+            // Through pointers: for the root k + 1 is one past the end of son_, where
+            // nothing moves but indexing would still be out of range.
             const size_t moved = static_cast<size_t>(node - k);
-            std::memmove(&freq_[k + 1], &freq_[k], moved * sizeof freq_[0]);
+            std::memmove(freq_.data() + k + 1, freq_.data() + k, moved * sizeof freq_[0]);
             freq_[k] = f;
-            std::memmove(&son_[k + 1], &son_[k], moved * sizeof son_[0]);
+            std::memmove(son_.data() + k + 1, son_.data() + k, moved * sizeof son_[0]);
             son_[k] = i;
         }
         for (int i = 0; i < T; ++i) {
