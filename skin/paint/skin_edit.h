@@ -9,9 +9,10 @@
 //
 // The border belongs to the window frame, which is drawn at WM_NCPAINT, also when only the
 // frame is repainted (RedrawWindow with RDW_FRAME: no WM_PAINT follows). So the skinner paints
-// it after every WM_NCPAINT, into the DC of WM_PRINT when the frame is asked for, and for
-// 0xBC4A (the edit printed whole, border included). Nothing of the edit is changed, so
-// switching off only repaints its frame.
+// it after every WM_NCPAINT, into the DC of WM_PRINT when the frame is asked for (the DC as
+// the caller gave it: the edit leaves it clipped to its client area), and for 0xBC4A (the
+// edit printed whole, border included). Nothing of the edit is changed, so switching off
+// only repaints its frame.
 #include "skin/paint/control_skinner.h"
 
 namespace skin {

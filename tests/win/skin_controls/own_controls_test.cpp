@@ -488,6 +488,25 @@ TEST_F(FrameTest, AGroupBoxIsALineInTheShadowColourWithItsCaptionOnTheFace) {
     SwitchOff();
 }
 
+TEST_F(FrameTest, OnOffCyclesOfTheOwnControlsLeaveGuiObjectCountsUnchanged) {
+    OwnControlsForm form;
+    Pump();
+    const HWND bar = form.toolBar.Hwnd();
+    const auto cycle = [&](int i) {
+        SwitchOn();
+        // Every member paints, some in a state of their own.
+        SendMessageW(form.picture.Hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
+        SendMessageW(form.check, BM_SETCHECK, i % 2 ? BST_CHECKED : BST_UNCHECKED, 0);
+        SendMessageW(bar, TB_SETHOTITEM, static_cast<WPARAM>(i % 3), 0);
+        RedrawWindow(form.Hwnd(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        for (const HWND hwnd : {form.edit, form.memo.Hwnd(), bar})
+            PaintedPicture(hwnd);
+        SwitchOff();
+    };
+    ExpectNoGuiObjectsLeft(cycle, 60);
+}
+
 TEST_F(FrameTest, TheAboutBoxLabelsTakeTheSkinnedPanelsColour) {
     FrameTestWindow box;
     AboutBoxView view;
