@@ -74,7 +74,9 @@ bool TSkinToolBar::CustomDraw(NMTBCUSTOMDRAW& draw, LRESULT& result) {
     const SkinOptionSet options = Data().Options();
     switch (draw.nmcd.dwDrawStage) {
     case CDDS_PREPAINT:
-        if (!Has(options, xoToolbarBK)) DrawBackground(draw.nmcd.hdc, draw.nmcd.rc);
+        // Over the whole bar (the DC clips to what is being painted): the rectangle of the
+        // notification may be just the part to repaint.
+        if (!Has(options, xoToolbarBK)) DrawBackground(draw.nmcd.hdc, tk::ClientRectOf(Hwnd()));
         result = CDRF_NOTIFYITEMDRAW;
         return true;
     case CDDS_ITEMPREPAINT: {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "own_controls_support.h"
+#include "skin/data/frame_draw.h"
 #include "shell/about_box_view.h"
 #include "skin/layout/control_layout.h"
 #include "skin/paint/control_painting.h"
@@ -312,6 +313,22 @@ TEST_F(FrameTest, TheToolBarDrawsItsButtonsFromTheSkinAndIsGivenBackItsStyle) {
     SwitchOff();
     EXPECT_FALSE(GetWindowLongPtrW(bar, GWL_STYLE) & TBSTYLE_FLAT);
     EXPECT_FALSE(expectFrame("Add", 2));
+
+    // Without xoToolbarBK the bar's background is the skin's Toolbar picture, stretched
+    // over the bar (the program's own options keep the bar's background).
+    const RECT client = tk::ClientRectOf(bar);
+    const int emptyX = client.right - 3, middleY = (client.bottom - client.top) / 2;
+    data->SetOptions(data->Options() & ~skin::OptionBit(skin::xoToolbarBK));
+    SwitchOn();
+    const skin::TDataSkinObject& toolbar = *data->Definition().toolbar;
+    skin::PixelBuffer stretched(client.right, client.bottom);
+    skin::DrawFrameStretched(stretched, stretched.Bounds(), toolbar.bitmap, false,
+                             toolbar.frameCount, 1);
+    EXPECT_EQ(PixelAt(PaintedPicture(bar, false), emptyX, middleY),
+              PixelAt(stretched, emptyX, middleY));
+    SwitchOff();
+    EXPECT_NE(PixelAt(PaintedPicture(bar, false), emptyX, middleY),
+              PixelAt(stretched, emptyX, middleY));
 
     // A bar that was flat stays flat.
     SetWindowLongPtrW(bar, GWL_STYLE, GetWindowLongPtrW(bar, GWL_STYLE) | TBSTYLE_FLAT);
