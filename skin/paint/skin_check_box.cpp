@@ -47,7 +47,9 @@ void DrawBoxCaption(HWND hwnd, HDC dc, const RECT& area, bool rightAligned, COLO
 } // namespace
 
 bool TSkinCheckBox::CanPaint() const {
-    return !Strip().IsEmpty();
+    // A push-like check box or radio button looks like a push button, which no box strip
+    // can show: it keeps its own look.
+    return !Strip().IsEmpty() && !(tk::StyleOf(Hwnd()) & BS_PUSHLIKE);
 }
 
 const PixelBuffer& TSkinCheckBox::Strip() const {

@@ -11,7 +11,8 @@
 // BM_SETCHECK and BM_CLICK change the state as they always do, and the skinner paints what
 // the button then reports. The face is the skin's face colour, or the parent's background
 // with Tag 5555 (or xoTransparent). A focused control shows a focus rectangle around its
-// caption while its window shows focus cues. Without the strip the control paints itself.
+// caption while its window shows focus cues. Without the strip, and with BS_PUSHLIKE, the
+// control paints itself.
 //
 // TSkinGroupBox paints a group box: a rounded line (corners of 5) in the skin's button
 // shadow colour from the middle of the caption's height down, the caption 8 pixels from

@@ -451,6 +451,16 @@ TEST_F(FrameTest, SkinnedCheckBoxesAndRadioButtonsStillToggle) {
     EXPECT_EQ(SkinnerAs<TSkinRadioButton>(form.radio1)->BoxFrame(), 1);
     EXPECT_EQ(SkinnerAs<TSkinRadioButton>(form.radio2)->BoxFrame(), 5);
     SwitchOff();
+
+    // A push-like check box keeps its own look (a box strip cannot show a push button).
+    const HWND pushLike = CreateWindowExW(
+        0, L"BUTTON", L"按下", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | BS_PUSHLIKE, 360, 345, 80,
+        24, form.Hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    const skin::PixelBuffer own = PaintedPicture(pushLike, false);
+    SwitchOn();
+    ASSERT_NE(SkinnerAs<TSkinCheckBox>(pushLike), nullptr);
+    EXPECT_TRUE(SamePicture(PaintedPicture(pushLike, false), own));
+    SwitchOff();
 }
 
 TEST_F(FrameTest, ATransparentCheckBoxShowsItsParentAndAFocusedOneAFocusRectangle) {
