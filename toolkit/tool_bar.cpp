@@ -58,7 +58,9 @@ LRESULT ToolBar::OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
     return CallPrevious(msg, wp, lp);
 }
 
-bool ToolBar::OnNotify(NMHDR* hdr, LRESULT* /*result*/) {
+bool ToolBar::OnNotify(NMHDR* hdr, LRESULT* result) {
+    if (hdr->code == NM_CUSTOMDRAW)
+        return onCustomDraw && onCustomDraw(*reinterpret_cast<NMTBCUSTOMDRAW*>(hdr), *result);
     if (hdr->code == TTN_GETDISPINFOW) {
         auto* info = reinterpret_cast<NMTTDISPINFOW*>(hdr);
         size_t index = hdr->idFrom - kFirstId;

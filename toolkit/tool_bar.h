@@ -27,6 +27,12 @@ class ToolBar : public Control {
     void Create(HWND parent, HIMAGELIST images, int buttonW, int buttonH, int gap,
                 std::vector<ToolButtonSpec> buttons);
     bool OnNotify(NMHDR* hdr, LRESULT* result) override;
+    // Asked first for the bar's custom drawing (NM_CUSTOMDRAW, which the system sends to the
+    // bar's parent and the parent reflects here): true when it answered, with *result.
+    // A skin draws the buttons through it. A hook on the bar itself rather than a second
+    // subclass of the parent: every parent of a toolkit control reflects notifications to
+    // it already, and the parent's chain stays the window skinner's alone.
+    std::function<bool(NMTBCUSTOMDRAW& draw, LRESULT& result)> onCustomDraw;
     bool OnCommand(WORD code, WORD id) override { return code == BN_CLICKED && RunCommand(id); }
     // Runs the command of the button with this name, as a click would.
     bool Click(const char* name);

@@ -51,8 +51,12 @@ int ComboButtonFrame(const ButtonLook& look) {
 
 int ToolBarButtonFrame(std::uint32_t itemState) {
     if (itemState & kCdisSelected) return 2;
+    // A checked (toggled) button shows pressed while it can be used; a disabled one is the
+    // bar's to grey.
+    const bool usable = (itemState & (kCdisGrayed | kCdisDisabled)) == 0;
+    if ((itemState & kCdisChecked) && usable) return 2;
     if (itemState & (kCdisHot | kCdisFocus)) return 4;
-    if ((itemState & (kCdisGrayed | kCdisDisabled)) == 0 && (itemState & kCdisDefault)) return 1;
+    if (usable && (itemState & kCdisDefault)) return 1;
     return 0;
 }
 

@@ -44,14 +44,15 @@ int RadioButtonFrame(bool checked, const ButtonLook& look, int frameCount);
 int ComboButtonFrame(const ButtonLook& look);
 
 // Tool bar buttons drawn by custom draw, from the item state bits of NMCUSTOMDRAW: pressed
-// (selected) 2, hot or focused 4, a default button that is neither grey nor disabled 1;
-// 0 leaves the button to the tool bar.
+// (selected) 2, checked 2 unless grey or disabled, hot or focused 4, a default button that
+// is neither grey nor disabled 1; 0 leaves the button to the tool bar.
 int ToolBarButtonFrame(std::uint32_t itemState);
 
 // Item state bits of custom draw (CDIS_*), as the Windows headers give them.
 inline constexpr std::uint32_t kCdisSelected = 0x0001u;
 inline constexpr std::uint32_t kCdisGrayed = 0x0002u;
 inline constexpr std::uint32_t kCdisDisabled = 0x0004u;
+inline constexpr std::uint32_t kCdisChecked = 0x0008u;
 inline constexpr std::uint32_t kCdisFocus = 0x0010u;
 inline constexpr std::uint32_t kCdisDefault = 0x0020u;
 inline constexpr std::uint32_t kCdisHot = 0x0040u;

@@ -4,9 +4,13 @@
 #include <string>
 
 #include "skin/paint/foreign_class_map.h"
+#include "skin/paint/skin_bit_button.h"
 #include "skin/paint/skin_box.h"
 #include "skin/paint/skin_button.h"
+#include "skin/paint/skin_check_box.h"
+#include "skin/paint/skin_edit.h"
 #include "skin/paint/skin_data.h"
+#include "skin/paint/skin_tool_bar.h"
 #include "skin/paint/win_skin_form.h"
 #include "toolkit/control.h"
 #include "toolkit/window_info.h"
@@ -33,8 +37,20 @@ ControlSkinnerPtr MakeControlSkinner(const ControlChoice& choice) {
     switch (choice.skinner) {
     case ControlSkinner::Button:
         return MakeControlSkinnerOf<TSkinButton>();
+    case ControlSkinner::BitButton:
+        return MakeControlSkinnerOf<TSkinBitButton>();
     case ControlSkinner::Box:
+        // A tool bar: a box whose buttons the skin draws.
+        if (choice.flat) return MakeControlSkinnerOf<TSkinToolBar>();
         return MakeControlSkinnerOf<TSkinBox>();
+    case ControlSkinner::CheckBox:
+        return MakeControlSkinnerOf<TSkinCheckBox>();
+    case ControlSkinner::RadioButton:
+        return MakeControlSkinnerOf<TSkinRadioButton>();
+    case ControlSkinner::GroupBox:
+        return MakeControlSkinnerOf<TSkinGroupBox>();
+    case ControlSkinner::Edit:
+        return MakeControlSkinnerOf<TSkinEdit>();
     case ControlSkinner::BoxH:
         return MakeControlSkinnerOf<TSkinBoxH>();
     case ControlSkinner::Sizer:

@@ -31,8 +31,8 @@ class TSkinButton : public TSkinControl {
     // The button's face in `frame` is on the canvas; draws what goes on it (the caption).
     virtual void PaintContent(CanvasLease& canvas, const RECT& r, const ButtonLook& look,
                               int frame);
-    // Whether the skin can paint the button at all.
-    bool CanPaint() const;
+    // Whether the skin can paint the button at all (its image is there).
+    virtual bool CanPaint() const;
     // The caption, with "||" made a line break; a focused button's focus rectangle around it.
     void DrawCaption(HDC dc, const RECT& textArea, const RECT& bounds, const ButtonLook& look,
                      int frame);

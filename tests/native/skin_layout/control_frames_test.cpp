@@ -95,6 +95,12 @@ TEST(OtherFrames, ComboAndToolBarButtons) {
     EXPECT_EQ(ToolBarButtonFrame(kCdisFocus), 4);
     EXPECT_EQ(ToolBarButtonFrame(kCdisDefault), 1);
     EXPECT_EQ(ToolBarButtonFrame(kCdisDefault | kCdisDisabled), 0);
+    // A checked button shows pressed, also under the mouse; greyed or disabled it is the
+    // bar's own.
+    EXPECT_EQ(ToolBarButtonFrame(kCdisChecked), 2);
+    EXPECT_EQ(ToolBarButtonFrame(kCdisChecked | kCdisHot), 2);
+    EXPECT_EQ(ToolBarButtonFrame(kCdisChecked | kCdisDisabled), 0);
+    EXPECT_EQ(ToolBarButtonFrame(kCdisChecked | kCdisGrayed | kCdisHot), 4);
 }
 
 TEST(ControlText, FirstDoubleBarBreaksTheLine) {
