@@ -12,7 +12,7 @@ namespace qf {
 namespace {
 
 constexpr int kFormWidth = 820;
-constexpr int kFormHeight = 620;
+constexpr int kFormHeight = 592;
 constexpr const wchar_t* kSkinFile = L"\\皮肤\\白柳绿_Luna (Varidiza Veveverore)-DOVIROREZ.skn";
 
 std::wstring Lower(std::wstring text) {
@@ -114,8 +114,10 @@ void TGalleryForm::CreateControls() {
     twoLineButton.Create(p, L"两行||标题", 92, 28, 75, 40);
     disabledButton.Create(p, L"已禁用", 174, 28, 66, 25);
     EnableWindow(disabledButton.Hwnd(), FALSE);
-    Label(p, L"图标按钮 (TBitBtn):", 10, 80, 150);
-    bitButton.Create(p, LoadIconW(nullptr, IDI_INFORMATION), 160, 74, 40, 40);
+    Label(p, L"图标按钮 (TBitBtn) 与菜单按钮:", 10, 76, 230);
+    bitButton.Create(p, LoadIconW(nullptr, IDI_INFORMATION), 10, 94, 36, 26);
+    menuButton.Create(p, L"菜单按钮", 54, 94, 110, 26);
+    menuButton.items = {L"第一项", L"第二项", L"第三项"};
     Label(p, L"复选框 (TCheckBox):", 10, 124, 200);
     unchecked.Create(p, L"未选中", 10, 144, 110, 20);
     checked.Create(p, L"已选中", 124, 144, 110, 20);
@@ -125,10 +127,11 @@ void TGalleryForm::CreateControls() {
     disabledCheck.Create(p, L"已禁用", 124, 168, 110, 20);
     EnableWindow(disabledCheck.Hwnd(), FALSE);
     radioGroup.Create(p, L"单选按钮 (TGroupBox)", 10, 200, 228, 104);
-    radio1.Create(p, L"选项一", 22, 222, 200, 20, true);
-    radio2.Create(p, L"选项二 (已选中)", 22, 246, 200, 20);
+    HWND group = radioGroup.Hwnd();
+    radio1.Create(group, L"选项一", 12, 22, 200, 20, true);
+    radio2.Create(group, L"选项二 (已选中)", 12, 46, 200, 20);
     radio2.SetChecked(true);
-    radio3.Create(p, L"选项三 (已禁用)", 22, 270, 200, 20);
+    radio3.Create(group, L"选项三 (已禁用)", 12, 70, 200, 20);
     EnableWindow(radio3.Hwnd(), FALSE);
     Label(p, L"进度条 (TProgressBar) 与轨迹条:", 10, 316, 230);
     vertProgress.Create(p, 10, 340, 22, 120, PBS_VERTICAL | PBS_SMOOTH);

@@ -5,8 +5,9 @@
 // the menus: the program then shows the gallery alone, skinned with the program's skin as
 // every window of the program is, and ends when it is closed.
 //
-// Not here: a speed button and a menu button. The toolkit has no window kind for them (a
-// VCL speed button is a graphic control drawn on its parent, without a window of its own).
+// Not here: a speed button. The toolkit has no window kind for it (a speed button is a
+// graphic control drawn on its parent, without a window of its own). The menu button is a
+// split button (BS_SPLITBUTTON).
 #include <windows.h>
 
 #include <memory>
@@ -52,6 +53,7 @@ class TGalleryForm : public tk::Window, public skin::ISkinForm {
     tk::Button twoLineButton; // caption "两行||标题"
     tk::Button disabledButton;
     tk::PictureButton bitButton;
+    tk::MenuButton menuButton; // a split button
     tk::CheckBox unchecked;
     tk::CheckBox checked;
     tk::CheckBox mixed;

@@ -44,7 +44,34 @@ bool RadioButton::Checked() const {
 }
 
 void GroupBox::Create(HWND parent, const std::wstring& caption, int x, int y, int w, int h) {
-    CreateChild(L"BUTTON", caption.c_str(), BS_GROUPBOX, 0, parent, x, y, w, h);
+    CreateChild(L"BUTTON", caption.c_str(), BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT,
+                parent, x, y, w, h);
+    Subclass();
+}
+
+LRESULT GroupBox::OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    LRESULT result = 0;
+    if (Control::Reflect(msg, wp, lp, &result)) return result;
+    switch (msg) {
+    case WM_ERASEBKGND: {
+        // The button class erases nothing, and a parent with WS_CLIPCHILDREN leaves the
+        // inside of the frame unpainted: the background a static text would get.
+        const auto dc = reinterpret_cast<HDC>(wp);
+        auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(Hwnd()), WM_CTLCOLORSTATIC, wp,
+                                                           reinterpret_cast<LPARAM>(Hwnd())));
+        if (!brush) brush = GetSysColorBrush(COLOR_BTNFACE);
+        const RECT client = ClientRectOf(Hwnd());
+        FillRect(dc, &client, brush);
+        return 1;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+        return SendMessageW(GetParent(Hwnd()), msg, wp, lp);
+    default:
+        return CallPrevious(msg, wp, lp);
+    }
 }
 
 void Edit::Create(HWND parent, const std::wstring& text, int x, int y, int w, int h,

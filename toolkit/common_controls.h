@@ -36,11 +36,16 @@ class RadioButton : public Control {
     bool Checked() const;
 };
 
-// A group box frame (BS_GROUPBOX); the controls it groups are its parent's children.
+// A group box (BS_GROUPBOX) that holds the controls it groups as its children, as a panel
+// does: it fills its inside with its parent's background (a parent that clips its children
+// paints nothing there) and passes its children's colour requests and notifications on.
 class GroupBox : public Control {
   public:
     const char* ClassName() const override { return "TGroupBox"; }
     void Create(HWND parent, const std::wstring& caption, int x, int y, int w, int h);
+
+  private:
+    LRESULT OnSubclassMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 };
 
 class Edit : public Control {

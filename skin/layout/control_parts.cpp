@@ -147,4 +147,23 @@ int ArrowButtonFrame(const ButtonLook& look) {
     return ComboButtonFrame(look);
 }
 
+MenuButtonParts MenuButtonLayout(const Rect& control, int dropWidth, int inset) {
+    MenuButtonParts parts;
+    inset = std::max(inset, 0);
+    const Rect inside{control.left + inset, control.top + inset, control.right - inset,
+                      control.bottom - inset};
+    if (inside.IsEmpty() || dropWidth <= 0) {
+        parts.caption = inside.IsEmpty() ? Rect{} : inside;
+        return parts;
+    }
+    if (inside.Width() <= dropWidth + 1) {
+        parts.dropDown = inside;
+        return parts;
+    }
+    parts.dropDown = Rect{inside.right - dropWidth, inside.top, inside.right, inside.bottom};
+    parts.divider = Rect{parts.dropDown.left - 1, inside.top, parts.dropDown.left, inside.bottom};
+    parts.caption = Rect{inside.left, inside.top, parts.divider.left, inside.bottom};
+    return parts;
+}
+
 } // namespace skin

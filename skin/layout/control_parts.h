@@ -84,4 +84,15 @@ Rect ProgressFill(const Rect& inside, int minimum, int maximum, int position, bo
 Rect DropDownButtonRect(const Rect& client, int buttonWidth, int inset);
 int ArrowButtonFrame(const ButtonLook& look);
 
+// A menu button (a push button with a drop-down part): the caption area and the drop-down
+// part, `dropWidth` wide at the right inside a border of `inset`, with a one-pixel divider
+// between them. A button narrower than the part and its border gives the part all of its
+// inside and the caption nothing.
+struct MenuButtonParts {
+    Rect caption;
+    Rect divider;
+    Rect dropDown;
+};
+MenuButtonParts MenuButtonLayout(const Rect& control, int dropWidth, int inset);
+
 } // namespace skin

@@ -10,6 +10,7 @@
 #include "skin/paint/skin_date_time.h"
 #include "skin/paint/skin_header.h"
 #include "skin/paint/skin_list_view.h"
+#include "skin/paint/skin_menu_button.h"
 #include "skin/paint/skin_progress.h"
 #include "skin/paint/skin_status_bar.h"
 #include "skin/paint/skin_tab.h"
@@ -67,8 +68,10 @@ ControlSkinnerPtr MakeControlSkinner(const ControlChoice& choice) {
         return MakeControlSkinnerOf<TSkinListView>();
     case ControlSkinner::DateTime:
         return MakeControlSkinnerOf<TSkinDateTime>();
-    // SpeedButton and MenuButton: the toolkit has no window kind for them (VCL's speed button
-    // is a graphic control without a window); no member is made.
+    case ControlSkinner::MenuButton:
+        return MakeControlSkinnerOf<TSkinMenuButton>();
+    // SpeedButton: the toolkit has no window kind for it (a speed button is a graphic control
+    // drawn on its parent, without a window); no member is made.
     default:
         return nullptr;
     }

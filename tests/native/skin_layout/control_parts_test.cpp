@@ -139,5 +139,21 @@ TEST(ControlParts, TheDropDownButtonSitsAtTheRight) {
     EXPECT_EQ(ArrowButtonFrame({.hot = true}), 4);
 }
 
+TEST(ControlParts, AMenuButtonKeepsItsDropDownPartAtTheRight) {
+    const MenuButtonParts parts = MenuButtonLayout({0, 0, 100, 25}, 16, 2);
+    EXPECT_TRUE(Same(parts.dropDown, Rect{82, 2, 98, 23}));
+    EXPECT_TRUE(Same(parts.divider, Rect{81, 2, 82, 23}));
+    EXPECT_TRUE(Same(parts.caption, Rect{2, 2, 81, 23}));
+    // Too narrow for a caption: the part takes the inside.
+    const MenuButtonParts narrow = MenuButtonLayout({0, 0, 18, 25}, 16, 2);
+    EXPECT_TRUE(Same(narrow.dropDown, Rect{2, 2, 16, 23}));
+    EXPECT_TRUE(narrow.caption.IsEmpty());
+    EXPECT_TRUE(narrow.divider.IsEmpty());
+    // No inside at all, and no part.
+    EXPECT_TRUE(MenuButtonLayout({0, 0, 4, 25}, 16, 2).dropDown.IsEmpty());
+    EXPECT_TRUE(MenuButtonLayout({0, 0, 0, 0}, 16, 0).caption.IsEmpty());
+    EXPECT_TRUE(Same(MenuButtonLayout({0, 0, 50, 20}, 0, 2).caption, Rect{2, 2, 48, 18}));
+}
+
 } // namespace
 } // namespace skin

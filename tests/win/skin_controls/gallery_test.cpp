@@ -22,6 +22,7 @@
 #include "skin/paint/skin_date_time.h"
 #include "skin/paint/skin_header.h"
 #include "skin/paint/skin_list_view.h"
+#include "skin/paint/skin_menu_button.h"
 #include "skin/paint/skin_progress.h"
 #include "skin/paint/skin_status_bar.h"
 #include "skin/paint/skin_tab.h"
@@ -81,6 +82,7 @@ std::vector<Expected> ExpectedMembers(Gallery& g) {
         {"two-line button", g.twoLineButton.Hwnd(), ControlSkinner::Button},
         {"disabled button", g.disabledButton.Hwnd(), ControlSkinner::Button},
         {"bit button", g.bitButton.Hwnd(), ControlSkinner::BitButton},
+        {"menu button", g.menuButton.Hwnd(), ControlSkinner::MenuButton},
         {"unchecked box", g.unchecked.Hwnd(), ControlSkinner::CheckBox},
         {"checked box", g.checked.Hwnd(), ControlSkinner::CheckBox},
         {"mixed box", g.mixed.Hwnd(), ControlSkinner::CheckBox},
@@ -440,6 +442,44 @@ TEST_F(GalleryTest, TheStatusBarAndTheDatePickerPaintFromTheSkin) {
     EXPECT_EQ(PixelAt(pickerPicture, 0, 0), skin::SkinColour(*data, skin::kColButtonShadow));
     SwitchOff();
     EXPECT_FALSE(IsWindow(arrow)) << "the arrow button goes with the skin";
+}
+
+TEST_F(GalleryTest, TheMenuButtonsDropDownPartShowsItsOwnState) {
+    Gallery g;
+    SwitchOn();
+    const HWND button = g.menuButton.Hwnd();
+    auto* skinner = SkinnerAs<skin::TSkinMenuButton>(button);
+    ASSERT_NE(skinner, nullptr);
+    SetFocus(g.edit.Hwnd());
+    EXPECT_EQ(skinner->DropDownFrame(), 1);
+    EXPECT_EQ(skinner->Frame(), 1);
+    const skin::PixelBuffer normal = PaintedPicture(button);
+    const RECT client = tk::ClientRectOf(button);
+    const skin::MenuButtonParts parts =
+        skin::MenuButtonLayout(skin::ToRect(client), GetSystemMetrics(SM_CXVSCROLL), 2);
+    ASSERT_FALSE(parts.dropDown.IsEmpty());
+    ASSERT_FALSE(parts.caption.IsEmpty());
+    // The divider in the skin's shadow colour.
+    const int middle = client.bottom / 2;
+    EXPECT_EQ(PixelAt(normal, parts.divider.left, middle),
+              skin::SkinColour(*data, skin::kColButtonShadow));
+
+    // The part pushed (its menu open): the arrow's pressed frame, the face not pressed.
+    SendMessageW(button, BCM_SETDROPDOWNSTATE, TRUE, 0);
+    EXPECT_EQ(skinner->DropDownFrame(), 2);
+    const skin::PixelBuffer pushed = PaintedPicture(button);
+    EXPECT_GT(DifferingPixels(normal, pushed, skin::ToRECT(parts.dropDown)), 0);
+    EXPECT_EQ(DifferingPixels(normal, pushed, skin::ToRECT(parts.caption)), 0);
+    SendMessageW(button, BCM_SETDROPDOWNSTATE, FALSE, 0);
+    EXPECT_EQ(skinner->DropDownFrame(), 1);
+    EXPECT_TRUE(SamePicture(PaintedPicture(button), normal));
+
+    // Disabled: the push button's frame 3 and the arrow's disabled frame.
+    EnableWindow(button, FALSE);
+    EXPECT_EQ(skinner->Frame(), 3);
+    EXPECT_EQ(skinner->DropDownFrame(), 3);
+    EnableWindow(button, TRUE);
+    SwitchOff();
 }
 
 TEST_F(GalleryTest, EachMemberAnswersTheSwitchMessageAndTheDcProtocol) {
