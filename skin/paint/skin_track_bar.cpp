@@ -76,10 +76,20 @@ bool TSkinTrackBar::HotChanged(std::optional<POINT> from, std::optional<POINT> t
     return InThumb(from) != InThumb(to);
 }
 
+bool TSkinTrackBar::BeforeMessage(Message& m) {
+    if (m.msg == WM_LBUTTONDOWN || m.msg == WM_LBUTTONDBLCLK) {
+        // Asked before the bar moves the thumb: a press on the channel pages, one on the
+        // thumb drags it.
+        onThumb_ =
+            InThumb(POINT{static_cast<short>(LOWORD(m.lp)), static_cast<short>(HIWORD(m.lp))});
+    }
+    return TSkinPainted::BeforeMessage(m);
+}
+
 int TSkinTrackBar::ThumbFrame() const {
     ButtonLook look;
     look.disabled = !IsWindowEnabled(Hwnd());
-    look.pressed = InThumb(Press()) || (Press() && GetCapture() == Hwnd());
+    look.pressed = onThumb_ && Press();
     look.hot = InThumb(Mouse());
     look.focused = GetFocus() == Hwnd();
     return TrackThumbFrame(look);

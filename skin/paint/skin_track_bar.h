@@ -20,6 +20,7 @@ class TSkinTrackBar : public TSkinPainted {
     bool CanPaint() const override;
     void PaintParts(CanvasLease& canvas, const RECT& r) override;
     bool HotChanged(std::optional<POINT> from, std::optional<POINT> to) const override;
+    bool BeforeMessage(Message& m) override;
 
   private:
     bool Vertical() const;
@@ -27,6 +28,8 @@ class TSkinTrackBar : public TSkinPainted {
     const TDataSkinObject* Channel() const;
     RECT ThumbRect() const;
     bool InThumb(std::optional<POINT> at) const;
+    // The left button went down on the thumb (which then follows the mouse).
+    bool onThumb_ = false;
 };
 
 } // namespace skin

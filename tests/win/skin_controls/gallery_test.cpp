@@ -274,6 +274,60 @@ TEST_F(GalleryTest, TheSelectedTabDiffersFromTheOthersAndAHotTabFromANormalOne) 
     SwitchOff();
 }
 
+TEST_F(GalleryTest, TabScrollersAndButtonStyleTabsGetTheirMembers) {
+    Gallery g;
+    // Too many tabs for its width: the control makes a scroller, skinned as an up-down.
+    tk::PageControl narrow;
+    narrow.Create(g.listPanel.Hwnd(), 8, 8, 120, 60);
+    for (const wchar_t* caption : {L"第一页", L"第二页", L"第三页", L"第四页"})
+        narrow.AddSheet(caption);
+    tk::PageControl buttons;
+    buttons.Create(g.listPanel.Hwnd(), 8, 80, 200, 60, TCS_BUTTONS);
+    buttons.AddSheet(L"甲");
+    buttons.AddSheet(L"乙");
+    const HWND scroller = FindWindowExW(narrow.Hwnd(), nullptr, UPDOWN_CLASSW, nullptr);
+    ASSERT_NE(scroller, nullptr);
+    SwitchOn();
+    ASSERT_NE(SkinnerAs<skin::TSkinTab>(narrow.Hwnd()), nullptr);
+    EXPECT_NE(SkinnerAs<skin::TSkinUpDown>(scroller), nullptr) << "the tab scroller";
+    // One that comes while skinned is skinned too.
+    for (int i = 0; i < 8; ++i)
+        g.pages.AddSheet(L"更多的页");
+    const HWND late = FindWindowExW(g.pages.Hwnd(), nullptr, UPDOWN_CLASSW, nullptr);
+    ASSERT_NE(late, nullptr);
+    EXPECT_NE(SkinnerAs<skin::TSkinUpDown>(late), nullptr) << "a scroller made while skinned";
+
+    auto* tabButtons = SkinnerAs<skin::TSkinTabBtn>(buttons.Hwnd());
+    ASSERT_NE(tabButtons, nullptr);
+    EXPECT_EQ(tabButtons->Kind(), ControlSkinner::TabButtons);
+    // The selected tab is a pressed button (frame 2), the other a normal one.
+    const skin::PixelBuffer picture = PaintedPicture(buttons.Hwnd());
+    RECT first{}, second{};
+    TabCtrl_GetItemRect(buttons.Hwnd(), 0, &first);
+    TabCtrl_GetItemRect(buttons.Hwnd(), 1, &second);
+    const skin::TDataSkinButton& object = data->Definition().buttons;
+    const skin::PixelBuffer pressed =
+        ExpectedFrame(object, first.right - first.left, first.bottom - first.top, 2);
+    const skin::PixelBuffer normal =
+        ExpectedFrame(object, second.right - second.left, second.bottom - second.top, 1);
+    // Their left edges, where no caption is.
+    for (int x = 0; x < 3; ++x) {
+        const int firstMiddle = (first.bottom - first.top) / 2;
+        const int secondMiddle = (second.bottom - second.top) / 2;
+        EXPECT_TRUE(skin::SameRgb(picture.At(first.left + x, first.top + firstMiddle),
+                                  pressed.At(x, firstMiddle)));
+        EXPECT_TRUE(skin::SameRgb(picture.At(second.left + x, second.top + secondMiddle),
+                                  normal.At(x, secondMiddle)));
+    }
+    EXPECT_FALSE(
+        skin::SameRgb(pressed.At(1, pressed.Height() / 2), normal.At(1, normal.Height() / 2)) &&
+        skin::SameRgb(pressed.At(2, pressed.Height() / 2), normal.At(2, normal.Height() / 2)))
+        << "a pressed and a normal button differ at their edge";
+    SwitchOff();
+    EXPECT_EQ(SkinnerOf(scroller), nullptr);
+    EXPECT_EQ(SkinnedQuery(late), 0);
+}
+
 TEST_F(GalleryTest, TheTrackBarThumbIsHotUnderTheMouseAndPressedWhileDragged) {
     Gallery g;
     SwitchOn();
@@ -302,10 +356,20 @@ TEST_F(GalleryTest, TheTrackBarThumbIsHotUnderTheMouseAndPressedWhileDragged) {
     EXPECT_EQ(skinner->ThumbFrame(), 2);
     const skin::PixelBuffer pressed = PaintedPicture(bar);
     EXPECT_GT(DifferingPixels(hot, pressed, thumb), 0) << "pressed differs from hot";
-    SendMessageW(bar, WM_LBUTTONUP, 0, At(centre.x, centre.y));
+    // Dragged away, the thumb stays pressed.
+    SendMessageW(bar, WM_MOUSEMOVE, MK_LBUTTON, At(centre.x + 40, centre.y));
+    EXPECT_EQ(skinner->ThumbFrame(), 2);
+    SendMessageW(bar, WM_LBUTTONUP, 0, At(centre.x + 40, centre.y));
     SendMessageW(bar, WM_MOUSELEAVE, 0, 0);
     SetFocus(g.edit.Hwnd());
     EXPECT_EQ(skinner->ThumbFrame(), 1);
+    // A press on the channel pages; the thumb is not pressed.
+    RECT channel{};
+    SendMessageW(bar, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
+    SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, At(channel.right - 3, centre.y));
+    EXPECT_NE(skinner->ThumbFrame(), 2);
+    SendMessageW(bar, WM_LBUTTONUP, 0, At(channel.right - 3, centre.y));
+    SetFocus(g.edit.Hwnd());
 
     // The thumb follows the position.
     g.trackBar.SetPosition(9);
