@@ -265,6 +265,18 @@ TEST_F(GalleryTest, TheSelectedTabDiffersFromTheOthersAndAHotTabFromANormalOne) 
     EXPECT_EQ(skinner->TabFrameOf(1), 1);
     EXPECT_TRUE(SamePicture(PaintedPicture(tabs), picture));
 
+    // The texts on a sheet take the face colour the sheet is filled with.
+    const HWND sheet = g.pages.Sheet(0).Hwnd();
+    const HWND label = GetWindow(sheet, GW_CHILD);
+    tk::MemoryDc dc(CreateCompatibleDC(nullptr));
+    const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(sheet, WM_CTLCOLORSTATIC,
+                                                             reinterpret_cast<WPARAM>(dc.Get()),
+                                                             reinterpret_cast<LPARAM>(label)));
+    LOGBRUSH logBrush{};
+    ASSERT_TRUE(brush && GetObjectW(brush, sizeof(logBrush), &logBrush));
+    EXPECT_EQ(logBrush.lbColor, kDefaultSkinFace);
+    EXPECT_EQ(GetBkColor(dc.Get()), kDefaultSkinFace);
+
     // Another tab selected: the frames follow.
     g.pages.Select(1);
     EXPECT_EQ(skinner->TabFrameOf(0), 1);
