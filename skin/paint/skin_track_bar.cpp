@@ -123,10 +123,17 @@ void TSkinTrackBar::PaintParts(CanvasLease& canvas, const RECT& r) {
             at = {static_cast<int>(channel.left) + half,
                   static_cast<int>(channel.right) - half - 1};
         }
-        for (int i = 0; i + 2 < count; ++i) {
-            const auto pos =
-                static_cast<int>(SendMessageW(Hwnd(), TBM_GETTICPOS, static_cast<WPARAM>(i), 0));
-            if (pos >= 0) at.push_back(pos);
+        // The ticks between the ends, placed from their values: Wine's TBM_GETTICPOS measures
+        // along the channel's width even for a vertical bar (dlls/comctl32/trackbar.c).
+        const auto minimum = static_cast<long long>(SendMessageW(Hwnd(), TBM_GETRANGEMIN, 0, 0));
+        const auto maximum = static_cast<long long>(SendMessageW(Hwnd(), TBM_GETRANGEMAX, 0, 0));
+        const long long start = at[0];
+        const long long length = static_cast<long long>(at[1]) - start;
+        for (int i = 0; i + 2 < count && maximum > minimum; ++i) {
+            const auto tic =
+                static_cast<long long>(SendMessageW(Hwnd(), TBM_GETTIC, static_cast<WPARAM>(i), 0));
+            if (tic < minimum || tic > maximum) continue;
+            at.push_back(static_cast<int>(start + length * (tic - minimum) / (maximum - minimum)));
         }
         const bool before = (style & (TBS_TOP | TBS_BOTH)) != 0;
         const bool after = (style & TBS_TOP) == 0 || (style & TBS_BOTH) != 0;
