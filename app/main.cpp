@@ -1,6 +1,9 @@
 // Program start: set the title, create the main window and the about box,
-// then run the message loop until the application ends.
+// then run the message loop until the application ends. With "/gallery" on the command
+// line the program shows its skin gallery alone instead (app/gallery_form.h), and ends
+// when it is closed.
 #include "app/about_box.h"
+#include "app/gallery_form.h"
 #include "app/main_form.h"
 #include "shell/com_apartment.h"
 #include "skin/paint/skin_manage.h"
@@ -10,7 +13,31 @@
 
 #include <windows.h>
 
+namespace {
+
+// The skin gallery, for skin authors: no list, no settings, no tray icon, and no single
+// instance (it may run beside the program).
+int RunGallery() {
+    qf::ComApartment com;
+    skin::InstallWinSkinForms();
+    tk::Application& app = tk::Application::Instance();
+    app.Initialize();
+    app.SetTitle(qf::TGalleryForm::kTitle);
+    int exitCode = 0;
+    {
+        qf::TGalleryForm gallery;
+        gallery.Create();
+        gallery.Show();
+        exitCode = app.Run();
+    }
+    skin::TSkinManage::Shutdown();
+    return exitCode;
+}
+
+} // namespace
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    if (qf::WantsGallery(GetCommandLineW())) return RunGallery();
     // Two copies would share one list file and one settings file: the second
     // brings the first one up and ends.
     qf::SingleInstance instance;

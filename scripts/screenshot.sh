@@ -10,7 +10,10 @@
 # runs on until it ends or Ctrl-C (./run uses that). QF_SHOT_KEYS="KEY..." types
 # keys into the window before the picture (see tools/wintool), for example
 # "f10 right" for the drop-down of the second menu bar item, "tray" for the tray
-# menu, "altspace" for the window menu.
+# menu, "altspace" for the window menu. QF_PROGRAM_ARGS="ARG..." are passed to the
+# program, for example the skin gallery:
+#   QF_PROGRAM_ARGS=/gallery scripts/screenshot.sh /tmp/gallery.png "" TGalleryForm
+# (an empty PROGRAM.exe stands for the default one).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -34,7 +37,8 @@ fi
 log=$WINEPREFIX/.qf/program.log
 # The program looks for its files beside itself.
 cd "$(dirname "$program")"
-wine "$program" >"$log" 2>&1 &
+# shellcheck disable=SC2086 # one word per argument
+wine "$program" ${QF_PROGRAM_ARGS:-} >"$log" 2>&1 &
 pid=$!
 
 if ! wine "$wintool" wait "$class" 60; then

@@ -1,5 +1,7 @@
 #include "toolkit/simple_controls.h"
 
+#include <commctrl.h>
+
 #include "toolkit/window_info.h"
 
 namespace tk {
@@ -42,6 +44,34 @@ bool Button::OnCommand(WORD code, WORD /*id*/) {
 void PictureButton::Create(HWND parent, HICON picture, int x, int y, int w, int h) {
     CreateChild(L"BUTTON", L"", WS_TABSTOP | BS_PUSHBUTTON | BS_ICON, 0, parent, x, y, w, h);
     SendMessageW(Hwnd(), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(picture));
+}
+
+void MenuButton::Create(HWND parent, const std::wstring& caption, int x, int y, int w, int h) {
+    CreateChild(L"BUTTON", caption.c_str(), WS_TABSTOP | BS_SPLITBUTTON, 0, parent, x, y, w, h);
+}
+
+bool MenuButton::OnNotify(NMHDR* hdr, LRESULT* result) {
+    if (hdr->code != BCN_DROPDOWN) return false;
+    DropDown();
+    *result = 0;
+    return true;
+}
+
+int MenuButton::DropDown() {
+    HMENU menu = CreatePopupMenu();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        AppendMenuW(menu, MF_STRING, i + 1, items[i].c_str());
+    RECT r{};
+    GetWindowRect(Hwnd(), &r);
+    // The part shows pushed while its menu is open.
+    SendMessageW(Hwnd(), BCM_SETDROPDOWNSTATE, TRUE, 0);
+    const int picked = static_cast<int>(TrackPopupMenu(
+        menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, r.left, r.bottom, 0, Hwnd(), nullptr));
+    SendMessageW(Hwnd(), BCM_SETDROPDOWNSTATE, FALSE, 0);
+    DestroyMenu(menu);
+    if (picked <= 0) return -1;
+    if (onPick) onPick(picked - 1);
+    return picked - 1;
 }
 
 } // namespace tk

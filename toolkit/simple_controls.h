@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tk {
 
@@ -33,6 +34,19 @@ class PictureButton : public Button {
   public:
     const char* ClassName() const override { return "TBitBtn"; }
     void Create(HWND parent, HICON picture, int x, int y, int w, int h);
+};
+
+// A push button with a drop-down part that opens a menu of `items` under it (a split
+// button); a pick runs onPick with the item's index. A click on the face is a click.
+class MenuButton : public Button {
+  public:
+    std::vector<std::wstring> items;
+    std::function<void(int)> onPick;
+    const char* ClassName() const override { return "TMenuButton"; }
+    void Create(HWND parent, const std::wstring& caption, int x, int y, int w, int h);
+    bool OnNotify(NMHDR* hdr, LRESULT* result) override;
+    // Opens the menu under the button and runs the pick; returns the picked index or -1.
+    int DropDown();
 };
 
 } // namespace tk

@@ -145,6 +145,11 @@ bool BuiltInRule(const std::string& name, std::uint32_t style, const SelectionSk
             return true;
         }
     }
+    if (name == "tmenubutton" && on(xcButton)) {
+        // A push button with a drop-down part that opens its menu (a split button).
+        choice = Skinner(ControlSkinner::MenuButton);
+        return true;
+    }
     if (name == "tbutton" && on(xcButton)) {
         choice = Skinner(ControlSkinner::Button);
         return true;

@@ -11,6 +11,15 @@
 #include "skin/paint/skin_edit.h"
 #include "skin/paint/skin_data.h"
 #include "skin/paint/skin_tool_bar.h"
+#include "skin/paint/skin_date_time.h"
+#include "skin/paint/skin_header.h"
+#include "skin/paint/skin_list_view.h"
+#include "skin/paint/skin_menu_button.h"
+#include "skin/paint/skin_progress.h"
+#include "skin/paint/skin_status_bar.h"
+#include "skin/paint/skin_tab.h"
+#include "skin/paint/skin_track_bar.h"
+#include "skin/paint/skin_up_down.h"
 #include "skin/paint/win_skin_form.h"
 #include "toolkit/control.h"
 #include "toolkit/window_info.h"
@@ -57,6 +66,28 @@ ControlSkinnerPtr MakeControlSkinner(const ControlChoice& choice) {
         return MakeControlSkinnerOf<TSkinSizer>();
     case ControlSkinner::TabSheet:
         return MakeControlSkinnerOf<TSkinTabSheet>();
+    case ControlSkinner::Tab:
+        return MakeControlSkinnerOf<TSkinTab>();
+    case ControlSkinner::TabButtons:
+        return MakeControlSkinnerOf<TSkinTabBtn>();
+    case ControlSkinner::TrackBar:
+        return MakeControlSkinnerOf<TSkinTrackBar>();
+    case ControlSkinner::UpDown:
+        return MakeControlSkinnerOf<TSkinUpDown>();
+    case ControlSkinner::Progress:
+        return MakeControlSkinnerOf<TSkinProgress>();
+    case ControlSkinner::Header:
+        return MakeControlSkinnerOf<TSkinHeader>();
+    case ControlSkinner::StatusBar:
+        return MakeControlSkinnerOf<TSkinStatusBar>();
+    case ControlSkinner::ListView:
+        return MakeControlSkinnerOf<TSkinListView>();
+    case ControlSkinner::DateTime:
+        return MakeControlSkinnerOf<TSkinDateTime>();
+    case ControlSkinner::MenuButton:
+        return MakeControlSkinnerOf<TSkinMenuButton>();
+    // SpeedButton: the toolkit has no window kind for it (a speed button is a graphic control
+    // drawn on its parent, without a window); no member is made.
     default:
         return nullptr;
     }

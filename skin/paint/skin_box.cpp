@@ -45,6 +45,28 @@ bool TSkinTabSheet::BeforeMessage(Message& m) {
     return TSkinControl::BeforeMessage(m);
 }
 
+// The texts on the sheet were painted in the colour they had; the sheet clips its children,
+// so they are not repainted with it unless asked.
+bool TSkinTabSheet::Attaching() {
+    RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    return TSkinControl::Attaching();
+}
+
+void TSkinTabSheet::Unskin() {
+    TSkinControl::Unskin();
+    if (!Dead())
+        RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void TSkinTabSheet::AfterMessage(Message& m) {
+    if (m.msg == WM_CTLCOLORSTATIC || m.msg == WM_CTLCOLORBTN) {
+        SetBkColor(reinterpret_cast<HDC>(m.wp), FaceColour(Data()));
+        if (HBRUSH brush = Data().BackgroundBrush()) m.result = reinterpret_cast<LRESULT>(brush);
+        return;
+    }
+    TSkinControl::AfterMessage(m);
+}
+
 bool TSkinSizer::BeforeMessage(Message& m) {
     switch (m.msg) {
     case WM_ERASEBKGND:

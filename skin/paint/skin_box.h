@@ -6,7 +6,8 @@
 //   background and the static texts on it take the skin's face colour.
 // - TSkinSizer: a size grip, drawn in the skin's face colour with its grip lines in the
 //   skin's edge colours.
-// - TSkinTabSheet: a tab sheet, filled with the face colour.
+// - TSkinTabSheet: a tab sheet, filled with the face colour; the static texts on it take
+//   that colour too.
 #include "skin/paint/control_skinner.h"
 
 namespace skin {
@@ -37,9 +38,13 @@ class TSkinSizer : public TSkinControl {
 class TSkinTabSheet : public TSkinControl {
   public:
     ControlSkinner Kind() const override { return ControlSkinner::TabSheet; }
+    void Unskin() override;
 
   protected:
+    bool Attaching() override;
     bool BeforeMessage(Message& m) override;
+    // Static texts and buttons on the sheet take the face colour it is filled with.
+    void AfterMessage(Message& m) override;
 };
 
 } // namespace skin

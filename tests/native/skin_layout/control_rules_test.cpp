@@ -63,6 +63,7 @@ TEST(ToolkitSelection, EachToolkitClassGetsItsSkinner) {
         {"TDateTimePicker", 0, S::DateTime, false, ChildWalk::None},
         {"TDateTimePicker", kDtsUpDown, S::Edit, false, ChildWalk::None},
         {"TSpeedButton", 0, S::SpeedButton, false, ChildWalk::None},
+        {"TMenuButton", 0, S::MenuButton, false, ChildWalk::None},
         {"TLabel", 0, S::None, false, ChildWalk::None},
         {"TFrame", 0, S::None, false, ChildWalk::Before},
         {"TDBComboBoxEh", 0, S::None, false, ChildWalk::None},
