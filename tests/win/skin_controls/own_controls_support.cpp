@@ -30,16 +30,6 @@ HWND MakeButton(HWND parent, const wchar_t* text, DWORD type, int x, int y, int 
 
 } // namespace
 
-void TestCheckBox::Create(HWND parent, const wchar_t* caption, int x, int y, int w, int h) {
-    CreateChild(L"BUTTON", caption, WS_TABSTOP | BS_AUTOCHECKBOX, 0, parent, x, y, w, h);
-    SetFont(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
-}
-
-void TestGroupBox::Create(HWND parent, const wchar_t* caption, int x, int y, int w, int h) {
-    CreateChild(L"BUTTON", caption, BS_GROUPBOX, 0, parent, x, y, w, h);
-    SetFont(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
-}
-
 OwnControlsForm::OwnControlsForm() : FrameTestWindow(OwnFormOptions()) {
     panel.Create(Hwnd(), 8, 8, 480, 330);
     toolBar.Create(panel.Hwnd(), nullptr, 63, 30, 8,
@@ -64,13 +54,17 @@ OwnControlsForm::OwnControlsForm() : FrameTestWindow(OwnFormOptions()) {
     radio1 = MakeButton(Hwnd(), L"一", BS_AUTORADIOBUTTON | WS_GROUP, 260, 345, 80, 20);
     radio2 = MakeButton(Hwnd(), L"二", BS_AUTORADIOBUTTON, 260, 368, 80, 20);
     ownCheck.Create(panel.Hwnd(), L"自己的", 250, 120, 120, 20);
+    ownCheck.SetFont(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
     group.Create(panel.Hwnd(), L"分组", 10, 175, 200, 70);
+    group.SetFont(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
     redPanel.Create(panel.Hwnd(), 230, 175, 200, 70);
     redPanel.SetTag(99);
     redPanel.SetColour(RGB(200, 0, 0));
     transparentCheck.Create(redPanel.Hwnd(), L"透明", 10, 10, 150, 20);
+    transparentCheck.SetFont(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
     transparentCheck.SetTag(5555);
     opaqueCheck.Create(redPanel.Hwnd(), L"不透明", 10, 40, 150, 20);
+    opaqueCheck.SetFont(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
 }
 
 OwnControlsForm::~OwnControlsForm() = default;

@@ -10,21 +10,10 @@
 #include "control_test_support.h"
 #include "skin/data/pixel_buffer.h"
 #include "skin/paint/skin_data.h"
+#include "toolkit/common_controls.h"
 #include "toolkit/tool_bar.h"
 
 namespace qf::test {
-
-// Toolkit controls of classes the program does not use yet: the selection rules name them.
-class TestCheckBox : public tk::Control {
-  public:
-    const char* ClassName() const override { return "TCheckBox"; }
-    void Create(HWND parent, const wchar_t* caption, int x, int y, int w, int h);
-};
-class TestGroupBox : public tk::Control {
-  public:
-    const char* ClassName() const override { return "TGroupBox"; }
-    void Create(HWND parent, const wchar_t* caption, int x, int y, int w, int h);
-};
 
 class OwnControlsForm : public FrameTestWindow {
   public:
@@ -39,13 +28,13 @@ class OwnControlsForm : public FrameTestWindow {
     HWND check = nullptr;                    // BS_AUTOCHECKBOX
     HWND triState = nullptr;                 // BS_AUTO3STATE
     HWND radio1 = nullptr, radio2 = nullptr; // BS_AUTORADIOBUTTON, one group
-    TestCheckBox ownCheck;
-    TestGroupBox group;
+    tk::CheckBox ownCheck;
+    tk::GroupBox group;
     // On a panel the skin leaves alone (Tag 99), in red: a transparent check box (Tag 5555)
     // and a plain one.
     tk::Panel redPanel;
-    TestCheckBox transparentCheck;
-    TestCheckBox opaqueCheck;
+    tk::CheckBox transparentCheck;
+    tk::CheckBox opaqueCheck;
 };
 
 // The size of a control's window.
