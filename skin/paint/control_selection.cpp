@@ -6,6 +6,8 @@
 #include "skin/paint/foreign_class_map.h"
 #include "skin/paint/skin_box.h"
 #include "skin/paint/skin_button.h"
+#include "skin/paint/skin_combo.h"
+#include "skin/paint/skin_scrollbar.h"
 #include "skin/paint/skin_data.h"
 #include "skin/paint/win_skin_form.h"
 #include "toolkit/control.h"
@@ -41,6 +43,12 @@ ControlSkinnerPtr MakeControlSkinner(const ControlChoice& choice) {
         return MakeControlSkinnerOf<TSkinSizer>();
     case ControlSkinner::TabSheet:
         return MakeControlSkinnerOf<TSkinTabSheet>();
+    case ControlSkinner::ComboBox:
+        return MakeControlSkinnerOf<TSkinComBox>();
+    case ControlSkinner::Scrollbar:
+        return MakeControlSkinnerOf<TSkinScrollbar>();
+    case ControlSkinner::ComboList:
+        return MakeControlSkinnerOf<TComboxScrollBar>();
     default:
         return nullptr;
     }
