@@ -50,6 +50,23 @@ PartLook LookOf(const TWScrollbar& bar, ScrollBarPart part, bool disabled) {
 ScrollBarFacts TWScrollbar::Read(HWND hwnd) const {
     ScrollBarFacts facts;
     SCROLLBARINFO info{};
+    if (control_) {
+        // The whole client area is the bar.
+        if (!shown_) return facts;
+        RECT client = tk::ClientRectOf(hwnd);
+        MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        facts.bar = ToWindowRect(hwnd, client);
+        facts.visible = !facts.bar.IsEmpty();
+        facts.disabled =
+            !IsWindowEnabled(hwnd) || (SkinGetScrollBarInfo(hwnd, OBJID_CLIENT, info) &&
+                                       (info.rgstate[0] & STATE_SYSTEM_UNAVAILABLE) != 0);
+        SCROLLINFO si{sizeof(si), SIF_ALL};
+        if (GetScrollInfo(hwnd, SB_CTL, &si)) {
+            facts.range = ScrollRange{si.nMin, si.nMax, static_cast<int>(si.nPage)};
+            facts.position = si.nPos;
+        }
+        return facts;
+    }
     if (!SkinGetScrollBarInfo(hwnd, vertical_ ? OBJID_VSCROLL : OBJID_HSCROLL, info)) return facts;
     const DWORD state = info.rgstate[0];
     facts.visible = (state & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN)) == 0 &&
@@ -134,6 +151,74 @@ void TSkinScrollbar::Unskin() {
         RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
 }
 
+bool TSkinScrollbar::Attaching() {
+    wchar_t name[16] = {};
+    GetClassNameW(Hwnd(), name, 16);
+    control_ = lstrcmpiW(name, L"ScrollBar") == 0;
+    if (control_) {
+        const bool vertical = (tk::StyleOf(Hwnd()) & SBS_VERT) != 0;
+        vertical_.SetControl(vertical);
+        horizontal_.SetControl(!vertical);
+    }
+    return true;
+}
+
+TWScrollbar& TSkinScrollbar::ControlBar() {
+    return (tk::StyleOf(Hwnd()) & SBS_VERT) ? vertical_ : horizontal_;
+}
+
+bool TSkinScrollbar::ControlMessage(Message& m) {
+    TWScrollbar& bar = ControlBar();
+    switch (m.msg) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = m.wp ? reinterpret_cast<HDC>(m.wp) : BeginPaint(Hwnd(), &ps);
+        PaintWindow(dc);
+        if (!m.wp) EndPaint(Hwnd(), &ps);
+        return false;
+    }
+    case WM_ERASEBKGND:
+        m.result = 1;
+        return false;
+    case WM_MOUSEMOVE: {
+        const ScrollBarFacts facts = bar.Read(Hwnd());
+        POINT at{GET_X_LPARAM(m.lp), GET_Y_LPARAM(m.lp)};
+        ClientToScreen(Hwnd(), &at);
+        at = ToWindowPoint(Hwnd(), at);
+        const ScrollBarPart part =
+            facts.disabled ? ScrollBarPart::None : ScrollBarHit(bar.Layout(facts), at.x, at.y);
+        SkinTrackMouseLeave(Hwnd());
+        if (bar.hot != part) {
+            bar.hot = part;
+            PaintBars();
+        }
+        return false; // the system's bar would show its own hot look
+    }
+    case WM_MOUSELEAVE:
+        if (bar.hot != ScrollBarPart::None) {
+            bar.hot = ScrollBarPart::None;
+            PaintBars();
+        }
+        return true;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        m.result = 0;
+        if (tracking_) return false;
+        const ScrollBarFacts facts = bar.Read(Hwnd());
+        if (!facts.visible || facts.disabled) return false;
+        if (GetFocus() != Hwnd() && (tk::StyleOf(Hwnd()) & WS_TABSTOP)) SetFocus(Hwnd());
+        POINT screen{GET_X_LPARAM(m.lp), GET_Y_LPARAM(m.lp)};
+        ClientToScreen(Hwnd(), &screen);
+        const POINT at = ToWindowPoint(Hwnd(), screen);
+        const ScrollBarPart part = ScrollBarHit(bar.Layout(facts), at.x, at.y);
+        if (part != ScrollBarPart::None) Track(bar, part, screen);
+        return false;
+    }
+    default:
+        return true;
+    }
+}
+
 TWScrollbar* TSkinScrollbar::BarAt(WPARAM hitTest) {
     if (hitTest == HTVSCROLL) return &vertical_;
     if (hitTest == HTHSCROLL) return &horizontal_;
@@ -142,10 +227,12 @@ TWScrollbar* TSkinScrollbar::BarAt(WPARAM hitTest) {
 
 bool TSkinScrollbar::BeforeMessage(Message& m) {
     if (!CanPaint()) return TSkinControl::BeforeMessage(m);
-    switch (m.msg) {
-    case WM_CAPTURECHANGED:
+    if (m.msg == WM_CAPTURECHANGED) {
         if (tracking_ && reinterpret_cast<HWND>(m.lp) != Hwnd()) captureLost_ = true;
         return true;
+    }
+    if (control_) return ControlMessage(m) && TSkinControl::BeforeMessage(m);
+    switch (m.msg) {
     case WM_NCMOUSEMOVE: {
         TWScrollbar* over = BarAt(m.wp);
         for (TWScrollbar* bar : {&vertical_, &horizontal_}) {
@@ -220,11 +307,25 @@ void TSkinScrollbar::AfterMessage(Message& m) {
     default:
         break;
     }
+    // Reading a scroll bar control's information sends it messages (SBM_GETSCROLLINFO):
+    // those change nothing and must not read it again.
+    if (checking_) return;
+    switch (m.msg) {
+    case SBM_GETPOS:
+    case SBM_GETRANGE:
+    case SBM_GETSCROLLINFO:
+    case SBM_GETSCROLLBARINFO:
+        return;
+    default:
+        break;
+    }
     // The control may have changed its scroll information while it handled the message
     // (and the system drawn its own bar at once): paint the skin's again.
-    if (vertical_.Read(Hwnd()) != vertical_.painted ||
-        horizontal_.Read(Hwnd()) != horizontal_.painted)
-        PaintBars();
+    checking_ = true;
+    const bool changed = vertical_.Read(Hwnd()) != vertical_.painted ||
+                         horizontal_.Read(Hwnd()) != horizontal_.painted;
+    checking_ = false;
+    if (changed) PaintBars();
 }
 
 void TSkinScrollbar::PaintBars() {
@@ -275,6 +376,9 @@ void TSkinScrollbar::Track(TWScrollbar& bar, ScrollBarPart part, POINT at) {
     // Kept alive across the loop: the window (and with it the skinner) may go meanwhile.
     Hold();
     const UINT scroll = bar.Vertical() ? WM_VSCROLL : WM_HSCROLL;
+    // A window's own bar scrolls the window; a scroll bar control tells its parent.
+    const HWND target = control_ ? GetParent(hwnd) : hwnd;
+    const LPARAM from = control_ ? reinterpret_cast<LPARAM>(hwnd) : 0;
     const ScrollBarFacts start = bar.Read(hwnd);
     const ScrollBarParts startParts = bar.Layout(start);
     const auto along = [&bar](POINT p) { return bar.Vertical() ? p.y : p.x; };
@@ -310,7 +414,7 @@ void TSkinScrollbar::Track(TWScrollbar& bar, ScrollBarPart part, POINT at) {
             PaintBars();
         }
         if (!over) return false;
-        SendMessageW(hwnd, scroll, MAKEWPARAM(code, 0), 0);
+        SendMessageW(target, scroll, MAKEWPARAM(code, 0), from);
         return true;
     };
 
@@ -333,7 +437,7 @@ void TSkinScrollbar::Track(TWScrollbar& bar, ScrollBarPart part, POINT at) {
                           : part == ScrollBarPart::EndArrow    ? SB_LINEDOWN
                           : part == ScrollBarPart::TrackBefore ? SB_PAGEUP
                                                                : SB_PAGEDOWN;
-        SendMessageW(hwnd, scroll, MAKEWPARAM(code, 0), 0);
+        SendMessageW(target, scroll, MAKEWPARAM(code, 0), from);
         if (alive()) PaintBars();
     }
     DWORD nextRepeat = GetTickCount() + kFirstRepeatMs;
@@ -375,7 +479,7 @@ void TSkinScrollbar::Track(TWScrollbar& bar, ScrollBarPart part, POINT at) {
                 ThumbDragPosition(facts.range, offset, parts.trackLength, parts.thumbLength);
             if (position && *position != bar.dragPosition) {
                 bar.dragPosition = *position;
-                SendMessageW(hwnd, scroll, MAKEWPARAM(SB_THUMBTRACK, *position), 0);
+                SendMessageW(target, scroll, MAKEWPARAM(SB_THUMBTRACK, *position), from);
                 if (alive()) PaintBars();
             }
             continue;
@@ -392,8 +496,8 @@ void TSkinScrollbar::Track(TWScrollbar& bar, ScrollBarPart part, POINT at) {
     if (stillThere) {
         if (GetCapture() == hwnd && captureBefore != hwnd) ReleaseCapture();
         if (thumb && released)
-            SendMessageW(hwnd, scroll, MAKEWPARAM(SB_THUMBPOSITION, bar.dragPosition), 0);
-        if (IsWindow(hwnd)) PostMessageW(hwnd, scroll, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+            SendMessageW(target, scroll, MAKEWPARAM(SB_THUMBPOSITION, bar.dragPosition), from);
+        if (IsWindow(hwnd)) PostMessageW(target, scroll, MAKEWPARAM(SB_ENDSCROLL, 0), from);
     }
     tracking_ = nullptr;
     bar.dragging = false;

@@ -9,8 +9,8 @@
 //   paints over it): the arrows from the Scrollbar strip, the track from VertScroll /
 //   HorzScroll, the thumb from VertScrollThumb / HorzScrollThumb with the strip's gripper
 //   centred on it. Arrows show hot, pressed and disabled frames, the thumb hot and dragged.
-//   Unlike the original's TWScrollbar it is no window of its own: nothing to place, follow
-//   or free, and a window given back is exactly as it was.
+//   It is no window of its own laid over the system's bar: nothing to place, follow or
+//   free, and a window given back is exactly as it was.
 // - TSkinScrollbar: the control skinner of such a window. It paints both bars, the box
 //   between them and the control's border (a line in the skin's shadow colour, the window
 //   colour inside it), and takes over the mouse on the bars: arrow clicks (repeated while
@@ -19,6 +19,9 @@
 //   SB_ENDSCROLL), so the control scrolls itself. The control's own painting of its client
 //   area (the check list's items) is left alone. Whenever the control changes its scroll
 //   information (the wheel, the keyboard, new items) the bars are painted again.
+//   A scroll bar control (class "ScrollBar") is one bar filling its window: painted whole,
+//   with the same mouse handling, its scroll messages going to its parent as the system's
+//   bar sends them (lParam the bar's window).
 // - TComboxScrollBar: the same for the drop-down list of a combo box (its border stays the
 //   list's own).
 //
@@ -50,6 +53,12 @@ class TWScrollbar {
     explicit TWScrollbar(bool vertical) : vertical_(vertical) {}
 
     bool Vertical() const { return vertical_; }
+    // The bar is a scroll bar control's window (`shown`: of this bar's orientation).
+    void SetControl(bool shown) {
+        control_ = true;
+        shown_ = shown;
+    }
+    bool IsControl() const { return control_; }
     // The bar of `hwnd` as the system reports it.
     ScrollBarFacts Read(HWND hwnd) const;
     // Where its parts are (window coordinates); the thumb where a drag holds it.
@@ -66,6 +75,8 @@ class TWScrollbar {
 
   private:
     bool vertical_;
+    bool control_ = false;
+    bool shown_ = true;
 };
 
 // The thumb's least length.
@@ -83,6 +94,7 @@ class TSkinScrollbar : public TSkinControl {
     void PaintBars();
 
   protected:
+    bool Attaching() override;
     bool BeforeMessage(Message& m) override;
     void AfterMessage(Message& m) override;
     void Paint(HDC dc, const RECT& r) override;
@@ -91,6 +103,10 @@ class TSkinScrollbar : public TSkinControl {
 
   private:
     TWScrollbar* BarAt(WPARAM hitTest);
+    // A scroll bar control's own messages; false when the message is answered.
+    bool ControlMessage(Message& m);
+    // A scroll bar control's one bar.
+    TWScrollbar& ControlBar();
     // The modal loop of a press on `part` of `bar` at the screen point `at`.
     void Track(TWScrollbar& bar, ScrollBarPart part, POINT at);
     void PaintBorder(HDC dc, const RECT& r);
@@ -100,6 +116,8 @@ class TSkinScrollbar : public TSkinControl {
     TWScrollbar horizontal_{false};
     TWScrollbar* tracking_ = nullptr;
     bool captureLost_ = false;
+    bool control_ = false;  // the window is a scroll bar control
+    bool checking_ = false; // reading the bars to see whether they changed
 };
 
 class TComboxScrollBar : public TSkinScrollbar {

@@ -71,6 +71,8 @@ class ScrollComboForm : public ControlTestForm {
             SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
         }
         SendMessageW(combo, CB_SETCURSEL, 0, 0);
+        // Eight items dropped down: the list scrolls (common controls 6 show 30 otherwise).
+        SendMessageW(combo, CB_SETMINVISIBLE, 8, 0);
         return combo;
     }
 
@@ -466,13 +468,91 @@ TEST_F(ScrollComboTest, AComboBoxExGetsTheSkinnerOnItsInnerCombo) {
     DestroyWindow(ex);
 }
 
-// Drops a combo's list down and drags its skinned thumb `dy` pixels; the list's top index
-// after, or -1 when there was nothing to drag.
+// The parent's side of a scroll bar control: it moves the bar as the scroll messages say.
+LRESULT CALLBACK MoveTheBar(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
+    if (msg != WM_VSCROLL || !lp) return DefSubclassProc(hwnd, msg, wp, lp);
+    const auto bar = reinterpret_cast<HWND>(lp);
+    int position = GetScrollPos(bar, SB_CTL);
+    switch (LOWORD(wp)) {
+    case SB_LINEUP:
+        --position;
+        break;
+    case SB_LINEDOWN:
+        ++position;
+        break;
+    case SB_PAGEDOWN:
+        position += 10;
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        position = HIWORD(wp);
+        break;
+    default:
+        return 0;
+    }
+    SetScrollPos(bar, SB_CTL, position, TRUE);
+    return 0;
+}
+
+TEST_F(ScrollComboTest, AScrollBarControlIsDrawnFromTheSkinAndStillTellsItsParent) {
+    WithScrollBars();
+    ScrollComboForm form;
+    const HWND bar =
+        CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | SBS_VERT, 420, 20, 17, 200,
+                        form.Hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(bar, nullptr);
+    SCROLLINFO range{sizeof(range), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 99, 10, 0, 0};
+    SetScrollInfo(bar, SB_CTL, &range, TRUE);
+    ASSERT_TRUE(SetWindowSubclass(form.Hwnd(), MoveTheBar, 1, 0));
+    Pump();
+    const LONG_PTR proc = GetWindowLongPtrW(bar, GWLP_WNDPROC);
+    const DWORD style = tk::StyleOf(bar);
+    SwitchOn();
+    auto* skinner = SkinnerAs<TSkinScrollbar>(bar);
+    ASSERT_NE(skinner, nullptr);
+    skin::ScrollBarParts parts = VerticalParts(*skinner, bar);
+    ASSERT_TRUE(parts.HasThumb());
+    EXPECT_EQ(parts.startArrow, (skin::Rect{0, 0, 17, 17}));
+    const skin::TSkinDefinition& def = data->Definition();
+    const skin::PixelBuffer picture = PaintedPicture(bar);
+    EXPECT_TRUE(PartIs(picture, parts.endArrow, ExpectedPart(*def.scrollbar, parts.endArrow, 13)));
+
+    const auto press = [bar](POINT at, int dy) {
+        POINT down = at, to{at.x, at.y + dy};
+        ScreenToClient(bar, &down);
+        ScreenToClient(bar, &to);
+        if (dy) PostMessageW(bar, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+        PostMessageW(bar, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+        SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(down.x, down.y));
+    };
+    press(CentreOnScreen(bar, parts.endArrow), 0);
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 1);
+    parts = VerticalParts(*skinner, bar);
+    const auto expected =
+        skin::ThumbDragPosition(skinner->Vertical().Read(bar).range, parts.thumbOffset + 40,
+                                parts.trackLength, parts.thumbLength);
+    ASSERT_TRUE(expected.has_value());
+    press(CentreOnScreen(bar, parts.thumb), 40);
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), *expected);
+    // The thumb is painted where the position now is.
+    EXPECT_NEAR(VerticalParts(*skinner, bar).thumbOffset, parts.thumbOffset + 40, 1);
+
+    SwitchOff();
+    EXPECT_EQ(GetWindowLongPtrW(bar, GWLP_WNDPROC), proc);
+    EXPECT_EQ(tk::StyleOf(bar), style);
+    EXPECT_EQ(SkinnedQuery(bar), 0);
+    RemoveWindowSubclass(form.Hwnd(), MoveTheBar, 1);
+    DestroyWindow(bar);
+}
+
+// Drops a combo's list down, scrolled to its top, and drags its skinned thumb `dy` pixels;
+// the list's top index after, or -1 when there was nothing to drag.
 int DragDroppedList(HWND combo, int dy) {
     auto* skinner = SkinnerAs<TSkinComBox>(combo);
     if (!skinner || !skinner->List()) return -1;
     const HWND list = skinner->List();
     SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    SendMessageW(list, LB_SETTOPINDEX, 0, 0);
     auto* bar = ListSkinnerOf(combo);
     if (!bar) return -1;
     const skin::ScrollBarParts parts = VerticalParts(*bar, list);
@@ -507,7 +587,10 @@ TEST_F(ScrollComboTest, TheDragEndsWhenTheComboIsDestroyedMidway) {
     const std::size_t count = skinned->ControlCount();
     SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
     const skin::ScrollBarParts parts = VerticalParts(*bar, list);
-    ASSERT_TRUE(parts.HasThumb());
+    const skin::ScrollBarFacts facts = bar->Vertical().Read(list);
+    ASSERT_TRUE(parts.HasThumb()) << facts.visible << " " << facts.bar.top << "-"
+                                  << facts.bar.bottom << " " << facts.range.max << "/"
+                                  << facts.range.page;
     bool destroyed = false;
     {
         // Mid-drag (the loop is running, no release comes), the combo goes.
@@ -563,7 +646,6 @@ struct FontDialogSeen {
     int dropDownCombos = 0;
     int skinnedCombos = 0;
     int simpleSkinned = 0;
-    int topBefore = -1;
     int topAfter = -1;
 };
 
@@ -607,8 +689,6 @@ RepeatingTimer WatchFontDialog(FontDialogSeen& seen) {
                 for (int i = 0; SendMessageW(scroller, CB_GETCOUNT, 0, 0) < 40 && i < 40; ++i)
                     SendMessageW(scroller, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"测试"));
             SendMessageW(scroller, CB_SETMINVISIBLE, 8, 0);
-            auto* skinner = SkinnerAs<TSkinComBox>(scroller);
-            seen.topBefore = static_cast<int>(SendMessageW(skinner->List(), LB_GETTOPINDEX, 0, 0));
             seen.topAfter = DragDroppedList(scroller, 40);
         }
         PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
@@ -636,7 +716,6 @@ TEST_F(ScrollComboTest, TheFontDialogsCombosAreSkinnedAndTheirListsScroll) {
     EXPECT_GT(seen.dropDownCombos, 0);
     EXPECT_EQ(seen.skinnedCombos, seen.dropDownCombos);
     EXPECT_EQ(seen.simpleSkinned, 0) << "simple combos are left alone";
-    EXPECT_EQ(seen.topBefore, 0);
     EXPECT_GT(seen.topAfter, 0) << "the dropped list scrolled by the skinned thumb";
     SwitchOff();
 }
