@@ -67,9 +67,11 @@ ButtonLook TSkinComBox::Look() const {
 }
 
 bool TSkinComBox::BeforeMessage(Message& m) {
-    if (!CanPaint()) return TSkinControl::BeforeMessage(m);
+    // Only these ask whether the skin paints: reading the combo's information sends it
+    // CB_GETCOMBOBOXINFO, which comes through here too.
     switch (m.msg) {
     case WM_PAINT: {
+        if (!CanPaint()) break;
         if (m.wp) {
             PaintWindow(reinterpret_cast<HDC>(m.wp));
         } else {
@@ -81,11 +83,13 @@ bool TSkinComBox::BeforeMessage(Message& m) {
         return false;
     }
     case WM_ERASEBKGND:
+        if (!CanPaint()) break;
         m.result = 1;
         return false;
     default:
-        return TSkinControl::BeforeMessage(m);
+        break;
     }
+    return TSkinControl::BeforeMessage(m);
 }
 
 void TSkinComBox::AfterMessage(Message& m) {
