@@ -284,9 +284,13 @@ ControlChoice ChooseForeignSkinner(std::string_view windowClass, std::uint32_t s
         choice.innerCombo = true;
         return choice;
     }
-    // Only a size grip: a real scroll bar keeps its own look.
-    if (name == "scrollbar")
-        return (style & kSbsSizeGrip) ? Skinner(ControlSkinner::Sizer) : ControlChoice{};
+    // A size grip is always drawn as one; a scroll bar control (not a size box) is drawn
+    // from the skin's scroll bar pictures when the skin has scroll bars on.
+    if (name == "scrollbar") {
+        if (style & kSbsSizeGrip) return Skinner(ControlSkinner::Sizer);
+        if (!(style & kSbsSizeBox) && on(xcScrollbar)) return Skinner(ControlSkinner::Scrollbar);
+        return {};
+    }
     if (name == "#32770")
         return (style & kWsTabStop) ? ControlChoice{}
                                     : Skinner(ControlSkinner::BoxH, false, ChildWalk::Before);

@@ -36,6 +36,7 @@ enum class ControlSkinner : std::uint8_t {
     StatusBar,
     Scrollbar,
     ListView,
+    ComboList, // the drop-down list of a skinned combo box (its combo's skinner attaches it)
 };
 
 // When the control's own children are walked, relative to attaching its skinner.

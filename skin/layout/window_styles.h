@@ -43,6 +43,7 @@ inline constexpr std::uint32_t kBsLeftText = 0x20u;
 inline constexpr std::uint32_t kBsMultiLine = 0x2000u;
 inline constexpr std::uint32_t kCbsTypeMask = 0x3u;
 inline constexpr std::uint32_t kCbsSimple = 0x1u;
+inline constexpr std::uint32_t kSbsSizeBox = 0x08u;
 inline constexpr std::uint32_t kSbsSizeGrip = 0x10u;
 inline constexpr std::uint32_t kTcsButtons = 0x0100u;
 inline constexpr std::uint32_t kTcsOwnerDrawFixed = 0x2000u;

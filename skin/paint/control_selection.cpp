@@ -8,16 +8,18 @@
 #include "skin/paint/skin_box.h"
 #include "skin/paint/skin_button.h"
 #include "skin/paint/skin_check_box.h"
-#include "skin/paint/skin_edit.h"
+#include "skin/paint/skin_combo.h"
 #include "skin/paint/skin_data.h"
-#include "skin/paint/skin_tool_bar.h"
 #include "skin/paint/skin_date_time.h"
+#include "skin/paint/skin_edit.h"
 #include "skin/paint/skin_header.h"
 #include "skin/paint/skin_list_view.h"
 #include "skin/paint/skin_menu_button.h"
 #include "skin/paint/skin_progress.h"
+#include "skin/paint/skin_scrollbar.h"
 #include "skin/paint/skin_status_bar.h"
 #include "skin/paint/skin_tab.h"
+#include "skin/paint/skin_tool_bar.h"
 #include "skin/paint/skin_track_bar.h"
 #include "skin/paint/skin_up_down.h"
 #include "skin/paint/win_skin_form.h"
@@ -88,6 +90,12 @@ ControlSkinnerPtr MakeControlSkinner(const ControlChoice& choice) {
         return MakeControlSkinnerOf<TSkinMenuButton>();
     // SpeedButton: the toolkit has no window kind for it (a speed button is a graphic control
     // drawn on its parent, without a window); no member is made.
+    case ControlSkinner::ComboBox:
+        return MakeControlSkinnerOf<TSkinComBox>();
+    case ControlSkinner::Scrollbar:
+        return MakeControlSkinnerOf<TSkinScrollbar>();
+    case ControlSkinner::ComboList:
+        return MakeControlSkinnerOf<TComboxScrollBar>();
     default:
         return nullptr;
     }

@@ -95,6 +95,10 @@ LRESULT TSkinControl::SubclassMessage(HWND, UINT msg, WPARAM wp, LPARAM lp) {
         const LRESULT result = CallPrevious(msg, wp, lp);
         if (skinActive_) Unskin();
         Detach();
+        // A dead skinner goes now, not at the next sweep: the handle may soon stand for a
+        // new window, which must not look skinned. (Held for this message, the object
+        // itself lives until the message returns.)
+        if (form_) form_->FreeDeadControls();
         return result;
     }
     if (msg == kControlSkinSwitchMessage) {

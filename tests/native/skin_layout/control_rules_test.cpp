@@ -214,7 +214,8 @@ TEST(ForeignWindows, SystemDialogControlsByClassAndStyle) {
         {"ComboBox", 0x3, S::ComboBox},
         {"ComboBox", kCbsSimple, S::None},
         {"ComboBoxEx32", 0, S::ComboBox},
-        // Only a size grip is taken; a real scroll bar (even with 0x10000) is not.
+        // Without scroll bars in the skin only a size grip is taken; a real scroll bar (even
+        // with 0x10000) is not.
         {"ScrollBar", kSbsSizeGrip, S::Sizer},
         {"ScrollBar", 0x1, S::None},
         {"ScrollBar", 0x10000, S::None},
@@ -233,6 +234,14 @@ TEST(ForeignWindows, SystemDialogControlsByClassAndStyle) {
         EXPECT_EQ(ChooseForeignSkinner(c.windowClass, c.style, MainSkin()).skinner, c.expected);
     }
     EXPECT_TRUE(ChooseForeignSkinner("ComboBoxEx32", 0, MainSkin()).innerCombo);
+    // With scroll bars on, a scroll bar control is drawn from the skin; size grips and size
+    // boxes are not scroll bars.
+    SelectionSkin bars = MainSkin();
+    bars.controls |= ControlBit(xcScrollbar);
+    EXPECT_EQ(ChooseForeignSkinner("ScrollBar", 0x1, bars).skinner, S::Scrollbar);
+    EXPECT_EQ(ChooseForeignSkinner("ScrollBar", 0x0, bars).skinner, S::Scrollbar);
+    EXPECT_EQ(ChooseForeignSkinner("ScrollBar", kSbsSizeGrip, bars).skinner, S::Sizer);
+    EXPECT_EQ(ChooseForeignSkinner("ScrollBar", 0x8, bars).skinner, S::None);
     EXPECT_EQ(ChooseForeignSkinner("#32770", 0, MainSkin()).children, ChildWalk::Before);
 
     SelectionSkin noButtons = MainSkin();

@@ -204,10 +204,11 @@ TEST_F(FrameTest, AControlDestroyedWhileSkinnedIsDroppedCleanly) {
     skinned->AttachControl(late.Hwnd());
     ASSERT_NE(SkinnerOf(late.Hwnd()), nullptr);
     const std::size_t count = skinned->ControlCount();
-    DestroyWindow(late.Hwnd());
-    ASSERT_NE(skinned->FindControl(late.Hwnd()), nullptr);
-    EXPECT_TRUE(skinned->FindControl(late.Hwnd())->Dead());
-    skinned->FreeDeadControls();
+    const HWND handle = late.Hwnd();
+    DestroyWindow(handle);
+    // Freed with its window, not at the next sweep: a new window given the same handle must
+    // not look skinned.
+    EXPECT_EQ(skinned->FindControl(handle), nullptr);
     EXPECT_EQ(skinned->ControlCount(), count - 1);
     SwitchOff();
 }
