@@ -4,15 +4,13 @@
 
 #include "skin/paint/skin_data.h"
 #include "skin/paint/skin_header.h"
-#include "skin/paint/skin_painted.h"
 #include "skin/paint/win_skin_form.h"
 
 namespace skin {
 
 bool TSkinListView::Attaching() {
     SkinHeader();
-    RedrawFrame();
-    return TSkinControl::Attaching();
+    return TSkinScrollbar::Attaching();
 }
 
 void TSkinListView::SkinHeader() {
@@ -23,25 +21,13 @@ void TSkinListView::SkinHeader() {
     if (skinner->AttachToWindow(header, Form(), Data())) Form()->AddControl(std::move(skinner));
 }
 
-void TSkinListView::RedrawFrame() {
-    if (Attached()) RedrawWindow(Hwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
-}
-
-void TSkinListView::Unskin() {
-    TSkinControl::Unskin();
-    if (!Dead()) RedrawFrame();
-}
-
 void TSkinListView::Refresh() {
     SkinHeader();
-    TSkinControl::Refresh();
+    TSkinScrollbar::Refresh();
 }
 
 void TSkinListView::AfterMessage(Message& m) {
     switch (m.msg) {
-    case WM_NCPAINT:
-        PaintWindow(nullptr);
-        return;
     case LVM_INSERTCOLUMNW:
     case LVM_INSERTCOLUMNA:
     case WM_STYLECHANGED:
@@ -51,11 +37,7 @@ void TSkinListView::AfterMessage(Message& m) {
     default:
         break;
     }
-    TSkinControl::AfterMessage(m);
-}
-
-void TSkinListView::Paint(HDC dc, const RECT&) {
-    PaintSkinBorder(Hwnd(), dc, Data());
+    TSkinScrollbar::AfterMessage(m);
 }
 
 } // namespace skin
