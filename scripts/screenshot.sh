@@ -10,7 +10,8 @@
 # runs on until it ends or Ctrl-C (./run uses that). QF_SHOT_KEYS="KEY..." types
 # keys into the window before the picture (see tools/wintool), for example
 # "f10 right" for the drop-down of the second menu bar item, "tray" for the tray
-# menu, "altspace" for the window menu. QF_PROGRAM_ARGS="ARG..." are passed to the
+# menu, "altspace" for the window menu; QF_SHOT_WAIT=SECONDS waits that long after
+# the keys (default 1), for a dialog that takes longer to show. QF_PROGRAM_ARGS="ARG..." are passed to the
 # program, for example the skin gallery:
 #   QF_PROGRAM_ARGS=/gallery scripts/screenshot.sh /tmp/gallery.png "" TGalleryForm
 # (an empty PROGRAM.exe stands for the default one).
@@ -54,7 +55,7 @@ sleep 2
 if [ -n "${QF_SHOT_KEYS:-}" ]; then
   # shellcheck disable=SC2086 # one word per key
   wine "$wintool" keys "$class" $QF_SHOT_KEYS
-  sleep 1
+  sleep "${QF_SHOT_WAIT:-1}"
 fi
 mkdir -p "$(dirname "$out")"
 import -display "$QF_XVFB_DISPLAY" -window root "$out"
