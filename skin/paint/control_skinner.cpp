@@ -1,5 +1,7 @@
 #include "skin/paint/control_skinner.h"
 
+#include "skin/paint/optional_functions.h"
+
 #include "skin/paint/control_painting.h"
 #include "skin/paint/private_messages.h"
 #include "skin/paint/skin_data.h"
@@ -141,6 +143,56 @@ void TSkinControl::AfterMessage(Message& m) {
     default:
         break;
     }
+}
+
+bool TSkinControl::PaintInstead(Message& m) {
+    switch (m.msg) {
+    case WM_PAINT:
+    case WM_PRINTCLIENT:
+        if (m.wp) {
+            PaintWindow(reinterpret_cast<HDC>(m.wp));
+        } else {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd_, &ps);
+            PaintWindow(dc);
+            EndPaint(hwnd_, &ps);
+        }
+        return true;
+    case WM_ERASEBKGND:
+        m.result = 1;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TSkinControl::FollowHot(const Message& m, bool& hot) {
+    switch (m.msg) {
+    case WM_MOUSEMOVE:
+        // Asked each time: the control's own tracking may have ended ours.
+        SkinTrackMouseLeave(hwnd_);
+        if (!hot && IsWindowEnabled(hwnd_)) {
+            hot = true;
+            Repaint();
+        }
+        return true;
+    case WM_MOUSELEAVE:
+        if (hot) {
+            hot = false;
+            Repaint();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TSkinControl::FillBackground(HDC canvas, const RECT& area) const {
+    if (Transparent())
+        PaintParentBackground(hwnd_, canvas);
+    else
+        FillFace(canvas, area, *data_);
+    GdiFlush();
 }
 
 void TSkinControl::Paint(HDC dc, const RECT& /*r*/) {

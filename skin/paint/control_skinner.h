@@ -105,6 +105,16 @@ class TSkinControl : public tk::SubclassTarget {
     // itself, so the paint-to-DC message still gives its picture.
     virtual void Paint(HDC dc, const RECT& r);
 
+    // For members that paint the whole control themselves: WM_PAINT and WM_PRINTCLIENT are
+    // painted through Paint, WM_ERASEBKGND is answered as done. True when `m` was one.
+    bool PaintInstead(Message& m);
+    // The hot look of a member lit while the mouse is over the control: true when `m` was a
+    // mouse move or leave (`hot` follows it, and the control is repainted on a change).
+    bool FollowHot(const Message& m, bool& hot);
+    // Fills `area` of the off-screen `canvas` with what lies behind the control: its
+    // parent's background when transparent, else the skin's face colour.
+    void FillBackground(HDC canvas, const RECT& area) const;
+
     LRESULT CallPrevious(UINT msg, WPARAM wp, LPARAM lp) const;
     TSkinData& Data() const { return *data_; }
     TWinSkinForm* Form() const { return form_; }

@@ -45,46 +45,13 @@ ButtonLook TSkinButton::Look() const {
 }
 
 bool TSkinButton::BeforeMessage(Message& m) {
-    if (!CanPaint()) return TSkinControl::BeforeMessage(m);
-    switch (m.msg) {
-    case WM_PAINT:
-    case WM_PRINTCLIENT: {
-        if (m.wp) {
-            PaintWindow(reinterpret_cast<HDC>(m.wp));
-        } else {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(Hwnd(), &ps);
-            PaintWindow(dc);
-            EndPaint(Hwnd(), &ps);
-        }
-        return false;
-    }
-    case WM_ERASEBKGND:
-        m.result = 1;
-        return false;
-    default:
-        return TSkinControl::BeforeMessage(m);
-    }
+    if (CanPaint() && PaintInstead(m)) return false;
+    return TSkinControl::BeforeMessage(m);
 }
 
 void TSkinButton::AfterMessage(Message& m) {
+    if (FollowHot(m, hot_)) return;
     switch (m.msg) {
-    case WM_MOUSEMOVE: {
-        // Asked each time: the button's own tracking may have ended ours.
-        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, Hwnd(), 0};
-        TrackMouseEvent(&track);
-        if (!hot_ && IsWindowEnabled(Hwnd())) {
-            hot_ = true;
-            Repaint();
-        }
-        return;
-    }
-    case WM_MOUSELEAVE:
-        if (hot_) {
-            hot_ = false;
-            Repaint();
-        }
-        return;
     // The button's own handling of these may change what it shows (and a button of the
     // system's classic kind draws the change at once, over the skin).
     case BM_SETSTATE:
@@ -109,11 +76,7 @@ void TSkinButton::Paint(HDC dc, const RECT& r) {
     CanvasLease canvas(width, height);
     if (!canvas) return;
     const RECT area{0, 0, width, height};
-    if (Transparent())
-        PaintParentBackground(Hwnd(), canvas.Dc());
-    else
-        FillFace(canvas.Dc(), area, Data());
-    GdiFlush();
+    FillBackground(canvas.Dc(), area);
     const ButtonLook look = Look();
     const int frame = ButtonFrame(look);
     DrawObjectFrame(canvas.Pixels(), ToRect(area), Data().Definition().buttons, frame);

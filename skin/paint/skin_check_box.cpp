@@ -110,11 +110,7 @@ void TSkinCheckBox::Paint(HDC dc, const RECT& r) {
     CanvasLease canvas(width, height);
     if (!canvas) return;
     const RECT area{0, 0, width, height};
-    if (Transparent())
-        PaintParentBackground(Hwnd(), canvas.Dc());
-    else
-        FillFace(canvas.Dc(), area, Data());
-    GdiFlush();
+    FillBackground(canvas.Dc(), area);
 
     const PixelBuffer& strip = Strip();
     const int frames = std::max(StripFrames(), 1);
@@ -133,24 +129,8 @@ void TSkinCheckBox::Paint(HDC dc, const RECT& r) {
 }
 
 bool TSkinGroupBox::BeforeMessage(Message& m) {
-    switch (m.msg) {
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-        if (m.wp) {
-            PaintWindow(reinterpret_cast<HDC>(m.wp));
-        } else {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(Hwnd(), &ps);
-            PaintWindow(dc);
-            EndPaint(Hwnd(), &ps);
-        }
-        return false;
-    case WM_ERASEBKGND:
-        m.result = 1;
-        return false;
-    default:
-        return TSkinControl::BeforeMessage(m);
-    }
+    if (PaintInstead(m)) return false;
+    return TSkinControl::BeforeMessage(m);
 }
 
 void TSkinGroupBox::Paint(HDC dc, const RECT& r) {

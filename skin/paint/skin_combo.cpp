@@ -93,20 +93,8 @@ bool TSkinComBox::BeforeMessage(Message& m) {
 }
 
 void TSkinComBox::AfterMessage(Message& m) {
+    if (FollowHot(m, hot_)) return;
     switch (m.msg) {
-    case WM_MOUSEMOVE:
-        SkinTrackMouseLeave(Hwnd());
-        if (!hot_ && IsWindowEnabled(Hwnd())) {
-            hot_ = true;
-            Repaint();
-        }
-        return;
-    case WM_MOUSELEAVE:
-        if (hot_) {
-            hot_ = false;
-            Repaint();
-        }
-        return;
     // The combo's own handling of these may change what it shows.
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:

@@ -18,22 +18,8 @@ bool TSkinPainted::HotChanged(std::optional<POINT>, std::optional<POINT>) const 
 
 bool TSkinPainted::BeforeMessage(Message& m) {
     if (!CanPaint()) return TSkinControl::BeforeMessage(m);
+    if (PaintInstead(m)) return false;
     switch (m.msg) {
-    case WM_PAINT:
-    case WM_PRINTCLIENT: {
-        if (m.wp) {
-            PaintWindow(reinterpret_cast<HDC>(m.wp));
-        } else {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(Hwnd(), &ps);
-            PaintWindow(dc);
-            EndPaint(Hwnd(), &ps);
-        }
-        return false;
-    }
-    case WM_ERASEBKGND:
-        m.result = 1;
-        return false;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         press_ = POINT{static_cast<short>(LOWORD(m.lp)), static_cast<short>(HIWORD(m.lp))};
@@ -83,11 +69,7 @@ void TSkinPainted::Paint(HDC dc, const RECT& r) {
     CanvasLease canvas(width, height);
     if (!canvas) return;
     const RECT area{0, 0, width, height};
-    if (Transparent())
-        PaintParentBackground(Hwnd(), canvas.Dc());
-    else
-        FillFace(canvas.Dc(), area, Data());
-    GdiFlush();
+    FillBackground(canvas.Dc(), area);
     PaintParts(canvas, area);
     canvas.CopyTo(dc, r.left, r.top);
 }

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace qf::test {
 namespace {
@@ -81,6 +83,35 @@ TEST(SkinnedControls, FullRepaintTiming) {
                static_cast<double>(frequency.QuadPart) / kPaints;
     };
     const double skinnedMicros = timeRepaint();
+    // Where it goes: each child window painted again on its own.
+    struct ChildTime {
+        std::wstring name;
+        double micros;
+    };
+    std::vector<HWND> windows;
+    EnumChildWindows(
+        hwnd,
+        [](HWND child, LPARAM all) noexcept -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(all)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    std::vector<ChildTime> children;
+    for (const HWND child : windows) {
+        LARGE_INTEGER frequency, start, end;
+        QueryPerformanceFrequency(&frequency);
+        QueryPerformanceCounter(&start);
+        for (int i = 0; i < 50; ++i)
+            RedrawWindow(child, nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        QueryPerformanceCounter(&end);
+        wchar_t name[64] = {};
+        GetClassNameW(child, name, 64);
+        children.push_back({name, 1e6 * static_cast<double>(end.QuadPart - start.QuadPart) /
+                                      static_cast<double>(frequency.QuadPart) / 50});
+    }
+    for (const ChildTime& child : children)
+        std::printf("[ timing ]   %ls alone: %.0f us\n", child.name.c_str(), child.micros);
     skin::TWinSkinForm* skinned = skin::TWinSkinForm::FromHwnd(hwnd);
     const std::size_t controls = skinned ? skinned->ControlCount() : 0;
     f.form->SkinData1->SetActive(false);
