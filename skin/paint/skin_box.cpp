@@ -4,6 +4,7 @@
 
 #include "skin/paint/control_painting.h"
 #include "skin/paint/skin_data.h"
+#include "skin/paint/skin_painted.h"
 #include "toolkit/handles.h"
 #include "toolkit/window_info.h"
 
@@ -86,22 +87,7 @@ bool TSkinSizer::BeforeMessage(Message& m) {
 
 void TSkinSizer::Paint(HDC dc, const RECT& r) {
     FillFace(dc, r, Data());
-    // Three grooves across the bottom-right corner, as the system's grip has: two lines in
-    // the skin's shadow colour under one in its light colour.
-    const int size = std::min(r.right - r.left, r.bottom - r.top);
-    tk::Pen light(CreatePen(PS_SOLID, 1, SkinColour(Data(), kColButtonHilight)));
-    tk::Pen shadow(CreatePen(PS_SOLID, 1, SkinColour(Data(), kColButtonShadow)));
-    const HGDIOBJ old = SelectObject(dc, shadow.Get());
-    for (int groove = 0; groove < 3; ++groove) {
-        for (int line = 0; line < 3; ++line) {
-            const int d = 4 * groove + line + 2;
-            if (d >= size) break;
-            SelectObject(dc, line == 2 ? light.Get() : shadow.Get());
-            MoveToEx(dc, r.right - 1, r.bottom - 1 - d, nullptr);
-            LineTo(dc, r.right - 1 - d - 1, r.bottom);
-        }
-    }
-    SelectObject(dc, old);
+    DrawSkinGrip(dc, r, Data());
 }
 
 } // namespace skin
