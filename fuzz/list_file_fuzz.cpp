@@ -34,6 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(cut.truncated == (file.lines.size() > 2 || file.truncated),
             "list: truncated when more lines followed");
 
+    // A GBK list whose first entry begins with the bytes EF BB BF (a hand-made file: "\r"
+    // and then those bytes) reads back as UTF-8 after a byte-order mark, as Notepad reads
+    // it. GBK has no mark to keep such an entry whole, so the round trip is not asked of it.
+    if (file.encoding == qf::TextEncoding::Gbk && !file.lines.empty() &&
+        std::string_view(file.lines.front()).starts_with(qf::kUtf8Bom))
+        return 0;
     const std::string written = qf::FormatListFile(file.lines, file.encoding);
     const qf::ParsedListFile again = qf::ParseListFile(written, kLineLimit);
     Require(again.lines == file.lines, "list: written and read again, the same entries");

@@ -1,8 +1,8 @@
 #include "skin/paint/skin_edit.h"
 
-#include "skin/data/skin_definition.h"
 #include <algorithm>
 
+#include "skin/data/skin_definition.h"
 #include "skin/layout/edit_layout.h"
 #include "skin/paint/control_painting.h"
 #include "skin/paint/private_messages.h"
