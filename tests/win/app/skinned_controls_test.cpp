@@ -4,7 +4,9 @@
 #include "app/form_test_support.h"
 
 #include "skin/paint/control_skinner.h"
+#include "skin/paint/skin_manage.h"
 #include "skin/paint/win_skin_form.h"
+#include "skin/skin_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,29 @@ TEST(SkinnedControls, TheMainWindowsControlsGetTheirMembersAndThePanelsTheSkinsF
     PumpMessages(500);
     EXPECT_EQ(skinned->ControlCount(), 0u);
     EXPECT_EQ(skin::TWinSkinForm::FromHwnd(f.form->Hwnd()), nullptr);
+}
+
+TEST(SkinnedControls, OnOffCyclesOfTheMainWindowLeaveGuiObjectCountsUnchanged) {
+    SkinnedForm f;
+    ASSERT_TRUE(f.form->SkinData1->Active());
+    f.ShowFromTheTray();
+    skin::TSkinManage& manager = *skin::TSkinManage::Instance();
+    const auto switchTo = [&](bool on) {
+        f.form->SkinData1->SetActive(on);
+        manager.OnTimer();
+        PumpMessages(); // the skin-start messages
+    };
+    bool skinnedEachTime = true;
+    ExpectNoGuiObjectsLeft([&](int) {
+        switchTo(false);
+        switchTo(true);
+        const skin::TWinSkinForm* skinned = skin::TWinSkinForm::FromHwnd(f.form->Hwnd());
+        skinnedEachTime =
+            skinnedEachTime && skinned && skinned->FindControl(f.form->Button2.Hwnd()) != nullptr;
+        RedrawWindow(f.form->Hwnd(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    });
+    EXPECT_TRUE(skinnedEachTime) << "every cycle skins the window and its controls again";
 }
 
 // The whole window painted again, frame and every control, as after a skin change. Printed
