@@ -69,10 +69,15 @@ void TGalleryForm::Create(bool ownSkin, bool endsProgram) {
     registration_ = std::make_unique<skin::SkinFormRegistration>(this);
     if (ownSkin) {
         skinData_ = std::make_unique<skin::TSkinData>(this);
-        skin::ConfigureSkinData1(*skinData_);
+        ConfigureSkin(*skinData_);
         skinData_->SetSkinFile(tk::ExecutableFolder() + kSkinFile);
         skinData_->SetActive(true);
     }
+}
+
+void TGalleryForm::ConfigureSkin(skin::TSkinData& data) {
+    skin::ConfigureSkinData1(data);
+    data.SetSkinControls(data.SkinControls() | skin::ControlBit(skin::xcScrollbar));
 }
 
 void TGalleryForm::Show() {

@@ -43,6 +43,9 @@ class TGalleryForm : public tk::Window, public skin::ISkinForm {
     // application's message loop.
     void Create(bool ownSkin = true, bool endsProgram = true);
     void Show();
+    // The program's skin settings with every control kind the engine paints switched on:
+    // the gallery shows skinned scroll bars, which the program's own windows leave out.
+    static void ConfigureSkin(skin::TSkinData& data);
 
     HWND FormHwnd() const override { return Hwnd(); }
 

@@ -60,13 +60,6 @@ POINT CentreOf(const RECT& r) {
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// Whether a member of this kind is built on this branch (MakeControlSkinner makes one).
-bool MemberExists(ControlSkinner kind) {
-    skin::ControlChoice choice;
-    choice.skinner = kind;
-    return skin::MakeControlSkinner(choice) != nullptr;
-}
-
 struct Expected {
     const char* what;
     HWND hwnd;
@@ -95,11 +88,12 @@ std::vector<Expected> ExpectedMembers(Gallery& g) {
         {"vertical track bar", g.vertTrackBar.Hwnd(), ControlSkinner::TrackBar},
         {"input panel", g.inputPanel.Hwnd(), ControlSkinner::Box},
         {"edit", g.edit.Hwnd(), ControlSkinner::Edit},
-        // The program's skin settings leave xcScrollbar out: a memo is skinned as an edit,
-        // list boxes, list views and scroll bars keep their own look.
-        {"memo", g.memo.Hwnd(), ControlSkinner::Edit},
+        // The gallery skins scroll bars too: a memo and a list box are scrolled controls.
+        {"memo", g.memo.Hwnd(), ControlSkinner::Scrollbar},
         {"combo box", g.combo.Hwnd(), ControlSkinner::ComboBox},
-        {"list box", g.listBox.Hwnd(), ControlSkinner::None},
+        {"list box", g.listBox.Hwnd(), ControlSkinner::Scrollbar},
+        // No built-in rule names a scroll bar control of the toolkit ("TScrollBar"); the
+        // scroll bar windows of the system's dialogs are taken by the foreign rules.
         {"horizontal scroll bar", g.horzScroll.Hwnd(), ControlSkinner::None},
         {"vertical scroll bar", g.vertScroll.Hwnd(), ControlSkinner::None},
         {"date-time picker", g.dateTime.Hwnd(), ControlSkinner::DateTime},
@@ -114,7 +108,7 @@ std::vector<Expected> ExpectedMembers(Gallery& g) {
         {"check box on a sheet", g.sheetCheck.Hwnd(), ControlSkinner::CheckBox},
         {"list panel", g.listPanel.Hwnd(), ControlSkinner::Box},
         {"header", g.header.Hwnd(), ControlSkinner::Header},
-        {"list view", g.listView.Hwnd(), ControlSkinner::None},
+        {"list view", g.listView.Hwnd(), ControlSkinner::ListView},
         {"status bar", g.statusBar.Hwnd(), ControlSkinner::StatusBar},
     };
 }
@@ -122,7 +116,7 @@ std::vector<Expected> ExpectedMembers(Gallery& g) {
 void ExpectMembers(const std::vector<Expected>& table) {
     for (const Expected& e : table) {
         skin::TSkinControl* skinner = SkinnerOf(e.hwnd);
-        if (e.kind == ControlSkinner::None || !MemberExists(e.kind)) {
+        if (e.kind == ControlSkinner::None) {
             EXPECT_EQ(skinner, nullptr) << e.what << " has a skinner it should not have";
             continue;
         }
@@ -156,7 +150,15 @@ int DifferingPixels(const skin::PixelBuffer& a, const skin::PixelBuffer& b, cons
     return count;
 }
 
-class GalleryTest : public FrameTest {};
+// With the gallery's own skin settings.
+class GalleryTest : public FrameTest {
+  protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        TGalleryForm::ConfigureSkin(*data);
+        data->SetSkinFile(DefaultSkinPath());
+    }
+};
 
 TEST_F(GalleryTest, TheCommandLineSwitchAsksForTheGallery) {
     EXPECT_TRUE(WantsGallery(L"QuickFolder.exe /gallery"));
@@ -182,8 +184,7 @@ TEST_F(GalleryTest, TheGalleryOpensSkinnedWithEveryControlGivenItsMember) {
     SwitchOff();
 }
 
-TEST_F(GalleryTest, WithScrollBarsSkinnedTheListViewAndItsHeaderGetTheirMembers) {
-    data->SetSkinControls(data->SkinControls() | skin::ControlBit(skin::xcScrollbar));
+TEST_F(GalleryTest, TheListViewAndItsHeaderGetTheirMembers) {
     Gallery g;
     const HWND header = g.listView.Header();
     ASSERT_NE(header, nullptr);
