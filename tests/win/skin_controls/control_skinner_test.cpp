@@ -222,17 +222,11 @@ struct MessageBoxSeen {
 // Waits for the message box of this thread to be skinned, reads its buttons' frames, and
 // closes it.
 RepeatingTimer WatchMessageBox(MessageBoxSeen& seen) {
-    return RepeatingTimer(50, [&seen, ticks = 0]() mutable {
-        const HWND box = FindThreadDialog();
-        skin::TWinSkinForm* form = box ? skin::TWinSkinForm::FromHwnd(box) : nullptr;
-        if ((!form || !form->Started()) && ++ticks < 100) return true;
-        if (!box) return false;
+    return WhenDialogSkinned([&seen](HWND box) {
         seen.found = true;
         if (auto* ok = SkinnerAs<TSkinButton>(GetDlgItem(box, IDOK))) seen.okFrame = ok->Frame();
         if (auto* cancel = SkinnerAs<TSkinButton>(GetDlgItem(box, IDCANCEL)))
             seen.cancelFrame = cancel->Frame();
-        PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
-        return false;
     });
 }
 

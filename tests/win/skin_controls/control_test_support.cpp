@@ -73,4 +73,16 @@ bool SamePicture(const skin::PixelBuffer& a, const skin::PixelBuffer& b) {
     return true;
 }
 
+RepeatingTimer WhenDialogSkinned(std::function<void(HWND dialog)> look) {
+    return RepeatingTimer(50, [look = std::move(look), ticks = 0]() mutable {
+        const HWND dialog = FindThreadDialog();
+        skin::TWinSkinForm* form = dialog ? skin::TWinSkinForm::FromHwnd(dialog) : nullptr;
+        if ((!form || !form->Started()) && ++ticks < 100) return true;
+        if (!dialog) return false;
+        look(dialog);
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        return false;
+    });
+}
+
 } // namespace qf::test

@@ -3,6 +3,7 @@
 // panel, the picture a skinned control paints of itself, and the skinner behind a control.
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 
 #include "skin/data/pixel_buffer.h"
@@ -46,5 +47,10 @@ bool SamePicture(const skin::PixelBuffer& a, const skin::PixelBuffer& b);
 
 // The skin's face colour (246, 249, 242 in the default skin).
 constexpr COLORREF kDefaultSkinFace = RGB(246, 249, 242);
+
+// Runs `look` on this thread's dialog once the skin has started on it (after five seconds
+// on whatever dialog there is), then closes the dialog with IDCANCEL; nothing when none
+// shows. Start it before the call that opens the dialog and keep it until that returns.
+RepeatingTimer WhenDialogSkinned(std::function<void(HWND dialog)> look);
 
 } // namespace qf::test

@@ -652,11 +652,7 @@ struct FontDialogSeen {
 // Waits for the font dialog to be skinned, looks at its combos, scrolls one drop-down list
 // by its skinned thumb, and closes the dialog.
 RepeatingTimer WatchFontDialog(FontDialogSeen& seen) {
-    return RepeatingTimer(50, [&seen, ticks = 0]() mutable {
-        const HWND box = FindThreadDialog();
-        skin::TWinSkinForm* form = box ? skin::TWinSkinForm::FromHwnd(box) : nullptr;
-        if ((!form || !form->Started()) && ++ticks < 100) return true;
-        if (!box) return false;
+    return WhenDialogSkinned([&seen](HWND box) {
         seen.found = true;
         HWND scroller = nullptr;
         bool ownerDrawnScroller = false;
@@ -691,8 +687,6 @@ RepeatingTimer WatchFontDialog(FontDialogSeen& seen) {
             SendMessageW(scroller, CB_SETMINVISIBLE, 8, 0);
             seen.topAfter = DragDroppedList(scroller, 40);
         }
-        PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
-        return false;
     });
 }
 

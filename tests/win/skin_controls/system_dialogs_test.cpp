@@ -45,11 +45,7 @@ std::vector<HWND> Descendants(HWND parent) {
 
 // Waits for the open dialog to be skinned, looks at its controls and closes it.
 RepeatingTimer WatchOpenDialog(OpenDialogSeen& seen) {
-    return RepeatingTimer(50, [&seen, ticks = 0]() mutable {
-        const HWND box = FindThreadDialog();
-        skin::TWinSkinForm* form = box ? skin::TWinSkinForm::FromHwnd(box) : nullptr;
-        if ((!form || !form->Started()) && ++ticks < 100) return true;
-        if (!box) return false;
+    return WhenDialogSkinned([&seen](HWND box) {
         seen.found = true;
         seen.okSkinned = SkinnerAs<skin::TSkinButton>(GetDlgItem(box, IDOK)) != nullptr;
         for (const HWND child : Descendants(box)) {
@@ -69,8 +65,6 @@ RepeatingTimer WatchOpenDialog(OpenDialogSeen& seen) {
                     ++seen.skinnedGrips;
             }
         }
-        PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
-        return false;
     });
 }
 
