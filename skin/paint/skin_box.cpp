@@ -69,20 +69,8 @@ void TSkinTabSheet::AfterMessage(Message& m) {
 }
 
 bool TSkinSizer::BeforeMessage(Message& m) {
-    switch (m.msg) {
-    case WM_ERASEBKGND:
-        m.result = 1;
-        return false;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = m.wp ? reinterpret_cast<HDC>(m.wp) : BeginPaint(Hwnd(), &ps);
-        PaintWindow(dc);
-        if (!m.wp) EndPaint(Hwnd(), &ps);
-        return false;
-    }
-    default:
-        return TSkinControl::BeforeMessage(m);
-    }
+    if (PaintInstead(m)) return false;
+    return TSkinControl::BeforeMessage(m);
 }
 
 void TSkinSizer::Paint(HDC dc, const RECT& r) {

@@ -69,26 +69,8 @@ ButtonLook TSkinComBox::Look() const {
 bool TSkinComBox::BeforeMessage(Message& m) {
     // Only these ask whether the skin paints: reading the combo's information sends it
     // CB_GETCOMBOBOXINFO, which comes through here too.
-    switch (m.msg) {
-    case WM_PAINT: {
-        if (!CanPaint()) break;
-        if (m.wp) {
-            PaintWindow(reinterpret_cast<HDC>(m.wp));
-        } else {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(Hwnd(), &ps);
-            PaintWindow(dc);
-            EndPaint(Hwnd(), &ps);
-        }
+    if ((m.msg == WM_PAINT || m.msg == WM_ERASEBKGND) && CanPaint() && PaintInstead(m))
         return false;
-    }
-    case WM_ERASEBKGND:
-        if (!CanPaint()) break;
-        m.result = 1;
-        return false;
-    default:
-        break;
-    }
     return TSkinControl::BeforeMessage(m);
 }
 

@@ -5,6 +5,7 @@
 
 #include "skin/data/frame_draw.h"
 #include "skin/paint/control_painting.h"
+#include "skin/paint/optional_functions.h"
 #include "skin/paint/skin_data.h"
 #include "skin/paint/win_rect.h"
 #include "toolkit/handles.h"
@@ -32,8 +33,7 @@ bool TSkinPainted::BeforeMessage(Message& m) {
 void TSkinPainted::AfterMessage(Message& m) {
     switch (m.msg) {
     case WM_MOUSEMOVE: {
-        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, Hwnd(), 0};
-        TrackMouseEvent(&track);
+        SkinTrackMouseLeave(Hwnd());
         const std::optional<POINT> before = mouse_;
         mouse_ = POINT{static_cast<short>(LOWORD(m.lp)), static_cast<short>(HIWORD(m.lp))};
         if (HotChanged(before, mouse_)) Repaint();

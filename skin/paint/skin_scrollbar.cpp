@@ -170,15 +170,9 @@ TWScrollbar& TSkinScrollbar::ControlBar() {
 bool TSkinScrollbar::ControlMessage(Message& m) {
     TWScrollbar& bar = ControlBar();
     switch (m.msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = m.wp ? reinterpret_cast<HDC>(m.wp) : BeginPaint(Hwnd(), &ps);
-        PaintWindow(dc);
-        if (!m.wp) EndPaint(Hwnd(), &ps);
-        return false;
-    }
+    case WM_PAINT:
     case WM_ERASEBKGND:
-        m.result = 1;
+        PaintInstead(m);
         return false;
     case WM_MOUSEMOVE: {
         const ScrollBarFacts facts = bar.Read(Hwnd());
